@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+namespace ruvel {
+
+// An operation that cannot go on throws Error with the message the user is shown.
+// Handlers never catch it themselves: the handler guard shows it in the standard error box.
+class Error : public std::exception
+{
+public:
+    explicit Error(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+    const QString &message() const noexcept { return message_; }
+    const char *what() const noexcept override { return utf8_.constData(); }
+
+private:
+    QString message_;
+    QByteArray utf8_;
+};
+
+// Text-to-integer conversion as the editor does it everywhere a number is read: optional
+// leading blanks, an optional sign, decimal digits, a 32-bit range. Anything else throws the
+// conversion error naming the offending text.
+int toInt(const QString &text);
+
+// The conversion error's message for a text.
+QString conversionErrorMessage(const QString &text);
+
+} // namespace ruvel

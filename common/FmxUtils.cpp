@@ -1,0 +1,89 @@
+#include "FmxUtils.h"
+
+#include "Error.h"
+#include "platform/Platform.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+namespace ruvel {
+
+namespace {
+
+QString fileNamePart(const QString &source)
+{
+    qsizetype cut = source.lastIndexOf(platform::separator());
+    if (platform::hasDriveLetters()) {
+        cut = std::max({cut, source.lastIndexOf(QLatin1Char('\\')),
+                        source.lastIndexOf(QLatin1Char('/')), source.lastIndexOf(QLatin1Char(':'))});
+    }
+    return source.mid(cut + 1);
+}
+
+} // namespace
+
+QString copyTargetPath(const QString &source, const QString &destination)
+{
+    const QString name = fileNamePart(source);
+    if (HasAttributes(destination, platform::Directory))
+        return destination + platform::separator() + name;
+    return destination + name;
+}
+
+void copyFileTo(const QString &source, const QString &target)
+{
+    // The buffer lives for the whole copy and goes on every way out.
+    auto buffer = std::make_unique<char[]>(kCopyBufferSize);
+
+    QFile in(platform::resolveCaseInsensitive(source));
+    if (!in.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Cannot open file %1").arg(source));
+
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Error(QStringLiteral("Cannot create file %1").arg(target));
+
+    qint64 count = 0;
+    do {
+        count = in.read(buffer.get(), kCopyBufferSize);
+        if (count > 0 && out.write(buffer.get(), count) != count) {
+            out.close();
+            throw Error(QStringLiteral("Cannot write file %1").arg(target));
+        }
+    } while (count == kCopyBufferSize);
+    if (count < 0) {
+        out.close();
+        throw Error(QStringLiteral("Cannot read file %1").arg(source));
+    }
+    // Target first, then source, as the buffer goes last when this scope ends.
+    if (!out.flush()) {
+        out.close();
+        throw Error(QStringLiteral("Cannot write file %1").arg(target));
+    }
+    out.close();
+    in.close();
+}
+
+void CopyIntoDirectory(const QString &source, const QString &destination)
+{
+    copyFileTo(source, copyTargetPath(source, destination));
+}
+
+bool HasAttributes(const QString &path, quint16 mask)
+{
+    const quint32 wanted = mask;
+    return (platform::attributeWord(path) & wanted) == wanted;
+}
+
+int ShellOpen(const QString &file, const QString &parameters, const QString &directory,
+              int showCommand)
+{
+    // The show command asks the shell for a window state; a started program chooses its own.
+    Q_UNUSED(showCommand);
+    if (platform::isProgram(file))
+        return platform::startProgram(file, parameters, directory);
+    return platform::openDocument(file);
+}
+
+} // namespace ruvel

@@ -1,0 +1,60 @@
+#include "Services.h"
+
+#include "Error.h"
+
+#include <QApplication>
+#include <QStringList>
+
+namespace ruvel::ui {
+
+QString applicationTitle()
+{
+    return QGuiApplication::applicationDisplayName();
+}
+
+void setApplicationTitle(const QString &title)
+{
+    QGuiApplication::setApplicationDisplayName(title);
+}
+
+QString errorBoxText(const QString &message)
+{
+    if (!message.isEmpty() && message.back().unicode() > '.')
+        return message + QLatin1Char('.');
+    return message;
+}
+
+QString qtFilter(const QString &barFilter)
+{
+    const QStringList parts = barFilter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts.at(i + 1);
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        QString name = parts.at(i);
+        // The name already shows its patterns ("GIF Files(*.gif)"); Qt takes the patterns from
+        // the last parentheses, so give it exactly the ones that apply.
+        const qsizetype paren = name.indexOf(QLatin1Char('('));
+        if (paren >= 0)
+            name = name.left(paren).trimmed();
+        filters << QStringLiteral("%1 (%2)").arg(name, patterns);
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+void guard(MessageBoxes &boxes, QWidget *parent, const std::function<void()> &handler) noexcept
+{
+    try {
+        try {
+            handler();
+        } catch (const Error &error) {
+            boxes.error(parent, error.message());
+        } catch (const std::exception &error) {
+            boxes.error(parent, QString::fromLocal8Bit(error.what()));
+        }
+    } catch (...) {
+        // Showing the box itself failed; the handler still must not throw into the event loop.
+    }
+}
+
+} // namespace ruvel::ui

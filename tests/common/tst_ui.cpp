@@ -1,0 +1,78 @@
+#include "Error.h"
+#include "FakeServices.h"
+#include "Services.h"
+
+#include <QTest>
+
+using namespace ruvel;
+using namespace ruvel::ui;
+
+class UiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void errorBoxText_data();
+    void errorBoxText();
+    void guard_showsErrorAndEndsHandler();
+    void guard_passesQuietHandlers();
+    void qtFilter();
+};
+
+void UiTest::errorBoxText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter gets a full stop") << "Drive C Not Ready" << "Drive C Not Ready.";
+    QTest::newRow("blank at the end stays") << " Can not create x " << " Can not create x ";
+    QTest::newRow("full stop stays single") << "Done." << "Done.";
+    QTest::newRow("code 47 '/' gets one") << "/a/b/" << "/a/b/.";
+    QTest::newRow("code 45 '-' gets none") << "a -" << "a -";
+    QTest::newRow("digit gets one") << "Cannot open file 7" << "Cannot open file 7.";
+    QTest::newRow("empty") << "" << "";
+}
+
+void UiTest::errorBoxText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ui::errorBoxText(message), shown);
+}
+
+void UiTest::guard_showsErrorAndEndsHandler()
+{
+    testing::FakeMessageBoxes boxes;
+    bool after = false;
+    guard(boxes, nullptr, [&] {
+        throw Error(QStringLiteral("Cannot open file a.gif"));
+        after = true; // never reached
+    });
+    QVERIFY(!after);
+    QCOMPARE(boxes.errors(), QStringList{QStringLiteral("Cannot open file a.gif.")});
+
+    guard(boxes, nullptr, [] { toInt(QStringLiteral("x1")); });
+    QCOMPARE(boxes.errors().last(), QStringLiteral("'x1' is not a valid integer value."));
+
+    guard(boxes, nullptr, [] { throw std::runtime_error("disk full"); });
+    QCOMPARE(boxes.errors().last(), QStringLiteral("disk full."));
+}
+
+void UiTest::guard_passesQuietHandlers()
+{
+    testing::FakeMessageBoxes boxes;
+    int runs = 0;
+    guard(boxes, nullptr, [&] { ++runs; });
+    QCOMPARE(runs, 1);
+    QVERIFY(boxes.calls.isEmpty());
+}
+
+void UiTest::qtFilter()
+{
+    QCOMPARE(ui::qtFilter(QStringLiteral("GIF Files(*.gif)|*.gif|JPEG Files(*.jpg)|*.jpg")),
+             QStringLiteral("GIF Files (*.gif);;JPEG Files (*.jpg)"));
+    QCOMPARE(ui::qtFilter(QStringLiteral("Ruvel Image Animation Files(*.RIA)|*.RIA|")),
+             QStringLiteral("Ruvel Image Animation Files (*.RIA)"));
+}
+
+QTEST_MAIN(UiTest)
+#include "tst_ui.moc"
