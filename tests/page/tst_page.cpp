@@ -176,6 +176,7 @@ private slots:
     void failedBuild_keepsOldPage_data();
     void failedBuild_keepsOldPage();
     void temporaryPageNotWritable_keepsOldPage();
+    void diskFullWhileWriting_keepsOldPage();
     void oldPageNotReplaceable_leavesNewPageAsTemporary();
     void extension_data();
     void extension();
@@ -585,6 +586,10 @@ void PageTest::textBlock_data()
         << Arrange(
                [](DocumentValues &v, const Sandbox &) { v.multiColor = QStringLiteral("model 1"); })
         << crlf({text, font, size, regular, width, delay, eth, etv});
+    QTest::newRow("(none) in lower case writes neither colour line")
+        << Arrange(
+               [](DocumentValues &v, const Sandbox &) { v.multiColor = QStringLiteral("(none)"); })
+        << crlf({text, font, size, regular, width, delay, eth, etv});
     QTest::newRow("single colour in decimal")
         << Arrange([](DocumentValues &v, const Sandbox &) { v.fontColor = 16711680; })
         << crlf({text, font, size, regular, width,
@@ -709,6 +714,21 @@ void PageTest::temporaryPageNotWritable_keepsOldPage()
     const BuildResult result = build(values);
 
     QCOMPARE(result.error, "Cannot create file " + box.ws + "Ruvel.txt");
+    QCOMPARE(result.page, QByteArray("old page\r\n"));
+}
+
+void PageTest::diskFullWhileWriting_keepsOldPage()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("needs a device that refuses every write");
+    Sandbox box(false);
+    const DocumentValues values = textDocument(box);
+    QVERIFY(writeFile(pagePath(values), "old page\r\n"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), box.ws + "Ruvel.txt"));
+
+    const BuildResult result = build(values);
+
+    QCOMPARE(result.error, "Cannot write file " + box.ws + "Ruvel.txt");
     QCOMPARE(result.page, QByteArray("old page\r\n"));
 }
 
