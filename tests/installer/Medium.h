@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include "platform/Platform.h"
+
+// An installation medium for tests: every file the installer copies, each with bytes of its
+// own, written straight into one directory.
+namespace medium {
+
+inline QString sep()
+{
+    return QString(ruvel::platform::separator());
+}
+
+inline QString join(const QString &directory, const QString &relative)
+{
+    return directory + sep() + QDir::toNativeSeparators(relative);
+}
+
+// The installed layout in copy order: where each of the 32 copies ends up below the
+// installation directory.
+inline QStringList installedLayout()
+{
+    QStringList layout{QStringLiteral("RImageAnim.class"),
+                       QStringLiteral("RTextAnim.class"),
+                       ruvel::platform::executableName(QStringLiteral("Ruvel")),
+                       QStringLiteral("Ruvel.hlp"),
+                       QStringLiteral("ReadMe.txt"),
+                       QStringLiteral("Order.txt"),
+                       QStringLiteral("Demo/RImageAnim.Html"),
+                       QStringLiteral("Demo/RTextAnim1.Html"),
+                       QStringLiteral("Demo/RTextAnim2.Html"),
+                       QStringLiteral("Demo/RTextAnim3.Html"),
+                       QStringLiteral("Demo/RImageAnim.class"),
+                       QStringLiteral("Demo/RTextAnim.class")};
+    for (int i = 1; i <= 10; ++i)
+        layout << QStringLiteral("Demo/Image/Image%1.gif").arg(i);
+    for (int i = 1; i <= 10; ++i)
+        layout << QStringLiteral("Demo/Sound/Sound%1.au").arg(i);
+    return layout;
+}
+
+// The file name on the medium, whatever the row's letter case ("RImageAnim.Html" is written
+// as "RImageAnim.html" there, as the page build makes it).
+inline QString mediumName(const QString &relative)
+{
+    QString name = relative.section(QLatin1Char('/'), -1);
+    if (name.endsWith(QLatin1String(".Html")))
+        name = name.left(name.size() - 4) + QStringLiteral("html");
+    return name;
+}
+
+// Distinct bytes per file; the program is larger than one copy buffer.
+inline QByteArray contentOf(const QString &name)
+{
+    QByteArray bytes = name.toLatin1() + "\r\n";
+    const int size = name.startsWith(QLatin1String("Ruvel")) ? 20000 : 64 + name.size() * 13;
+    for (int i = 0; i < size; ++i)
+        bytes += char((i * 31 + name.size() * 7 + name.at(name.size() - 1).unicode()) & 0xFF);
+    return bytes;
+}
+
+inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll();
+}
+
+// Writes every medium file into `directory`; returns false when one could not be written.
+inline bool write(const QString &directory)
+{
+    for (const QString &relative : installedLayout()) {
+        const QString name = mediumName(relative);
+        if (!writeFile(join(directory, name), contentOf(name)))
+            return false;
+    }
+    return true;
+}
+
+// Every file below `directory`, relative, with '/' separators, sorted.
+inline QStringList filesBelow(const QString &directory)
+{
+    QStringList files;
+    const QDir root(directory);
+    QStringList pending{QString()};
+    while (!pending.isEmpty()) {
+        const QString sub = pending.takeFirst();
+        const QDir dir(root.filePath(sub));
+        for (const QFileInfo &info :
+             dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
+            const QString relative =
+                sub.isEmpty() ? info.fileName() : sub + QLatin1Char('/') + info.fileName();
+            if (info.isDir() && !info.isSymLink())
+                pending << relative;
+            else
+                files << relative;
+        }
+    }
+    files.sort();
+    return files;
+}
+
+} // namespace medium
