@@ -36,8 +36,9 @@ void copyFileTo(const QString &source, const QString &target)
     // The buffer lives for the whole copy and goes on every way out.
     auto buffer = std::make_unique<char[]>(kCopyBufferSize);
 
+    // An empty name names no file; Qt would only warn about it.
     QFile in(platform::resolveCaseInsensitive(source));
-    if (!in.open(QIODevice::ReadOnly))
+    if (source.isEmpty() || !in.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("Cannot open file %1").arg(source));
 
     QFile out(target);
