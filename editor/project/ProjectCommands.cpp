@@ -1,0 +1,93 @@
+#include "ProjectCommands.h"
+
+#include "Error.h"
+#include "ProjectReader.h"
+#include "ProjectWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace ruvel {
+
+namespace {
+
+// A file, not a directory, exists at the path.
+bool fileExists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+QString absolutePath(const QString &name)
+{
+    return QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath());
+}
+
+QString saveExtension(AnimationKind kind)
+{
+    switch (kind) {
+    case AnimationKind::Image:
+        return QStringLiteral(".RIA");
+    case AnimationKind::Text:
+        return QStringLiteral(".RTA");
+    case AnimationKind::None:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+QString projectExtension(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot);
+}
+
+void SaveBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogRequest &SaveDialog1,
+                  const DocumentValues &values)
+{
+    SaveDialog1.title = kSaveDialogTitle;
+    SaveDialog1.filter = values.kind == AnimationKind::Image ? kImageSaveFilter : kTextSaveFilter;
+    // The dialog opens in the workspace when it still exists, else in the current directory.
+    QDir::setCurrent(values.userDirectory);
+    SaveDialog1.directory = QDir::currentPath();
+    const std::optional<QString> chosen = services.files->save(parent, SaveDialog1);
+    if (!chosen)
+        return;
+    SaveDialog1.fileName = *chosen;
+
+    QString path = absolutePath(*chosen);
+    // Only the existence of the chosen name counts; its own extension is not looked at.
+    if (!fileExists(path))
+        path += saveExtension(values.kind);
+    if (fileExists(path) && !services.boxes->confirm(parent, kReplaceQuestion))
+        return;
+    writeProjectFile(path, values);
+}
+
+void OpenBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogRequest &OpenDialog1,
+                  ProjectTarget &target)
+{
+    OpenDialog1.title = kOpenDialogTitle;
+    OpenDialog1.filter = kOpenFilter;
+    const std::optional<QString> chosen = services.files->open(parent, OpenDialog1);
+    if (!chosen)
+        return;
+    OpenDialog1.fileName = *chosen;
+    target.disableNewAndOpen();
+
+    const QString path = absolutePath(*chosen);
+    QFile file(path);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = opened ? file.readAll() : QByteArray();
+    if (!opened || file.error() != QFileDevice::NoError)
+        throw Error(QStringLiteral("Can not read the project file \"%1\": %2")
+                        .arg(path, file.errorString()));
+    file.close();
+    readProject(bytes, projectExtension(path), target);
+}
+
+} // namespace ruvel

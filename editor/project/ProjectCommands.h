@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Document.h"
+#include "ProjectTarget.h"
+#include "Services.h"
+
+#include <QString>
+
+class QWidget;
+
+// The editor window's Save and Open commands. The window owns the two dialogs' state (a
+// FileDialogRequest each, SaveDialog1 and OpenDialog1, kept for the window's life) and calls
+// these from inside its handler guard: they throw Error when a file can not be written or read.
+namespace ruvel {
+
+inline const QString kSaveDialogTitle = QStringLiteral("Ruvel - Save File");
+inline const QString kOpenDialogTitle = QStringLiteral("Ruvel - Open File");
+inline const QString kImageSaveFilter = QStringLiteral("Ruvel Image Animation Files(*.RIA)|*.RIA|");
+inline const QString kTextSaveFilter = QStringLiteral("Ruvel Text Animation Files(*.RTA)|*.RTA");
+inline const QString kOpenFilter = QStringLiteral(
+    "Ruvel Image Animation Files(*.RIA)|*.RIA|Ruvel Text Animation Files(*.RTA)|*.RTA");
+inline const QString kReplaceQuestion = QStringLiteral("Replace Existing File?");
+
+// Saves the document through the save dialog: the current directory becomes the document's
+// workspace (a failure is ignored), the kind's extension is appended when no file of the chosen
+// name exists, an existing file is replaced only after Yes. The dialog keeps the chosen name.
+void SaveBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogRequest &SaveDialog1,
+                  const DocumentValues &values);
+
+// Opens a project file chosen in the open dialog into a fresh editor window. Cancel changes
+// nothing; otherwise New and Open are disabled first, then the file is read into the target.
+void OpenBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogRequest &OpenDialog1,
+                  ProjectTarget &target);
+
+// The extension as the reader compares it: from the last "." of the file name to its end, in
+// the case given; empty when the name has no ".".
+QString projectExtension(const QString &path);
+
+} // namespace ruvel

@@ -1,0 +1,120 @@
+#include "ProjectReader.h"
+
+#include "Error.h"
+#include "ProjectLineReader.h"
+
+namespace ruvel {
+
+namespace {
+
+ColorValue toColor(const QString &text)
+{
+    return ColorValue(qint32(toInt(text)));
+}
+
+// Line 8: the first character picks the option. For any other character nothing changes and the
+// rest of the line is left for the next value.
+void readDuration(ProjectLineReader &reader, ProjectTarget &target)
+{
+    switch (reader.readChar()) {
+    case '1':
+        reader.readLine();
+        target.setDuration(DurationChoice::Continuous, QString());
+        break;
+    case '2':
+        target.setDuration(DurationChoice::Repeat, reader.readLine());
+        break;
+    case '3':
+        target.setDuration(DurationChoice::Stop, reader.readLine());
+        break;
+    default:
+        break;
+    }
+}
+
+void readHead(ProjectLineReader &reader, ProjectTarget &target)
+{
+    reader.readLine(); // the header text, not checked
+    target.setAppletWidth(reader.readLine());
+    target.setAppletHeight(reader.readLine());
+    target.setHSpacing(reader.readLine());
+    target.setVSpacing(reader.readLine());
+    target.setAlignmentIndex(toInt(reader.readLine()));
+    // "0" stands for black and is not restored: the colour stays as a new window has it.
+    if (const QString line = reader.readLine(); line != QLatin1String("0"))
+        target.setAppletBackColor(toColor(line));
+    readDuration(reader, target);
+    if (const QString line = reader.readLine(); line != QLatin1String("0"))
+        target.setUrl(line);
+    if (const QString line = reader.readLine(); line != QLatin1String("0"))
+        target.setPageBackColor(toColor(line));
+    if (const QString line = reader.readLine(); line != QLatin1String("none"))
+        target.setPageBackImage(line);
+    target.setUserDirectory(reader.readLine());
+    target.enableCloseCurAnim();
+}
+
+void readImageTail(ProjectLineReader &reader, ProjectTarget &target)
+{
+    target.enableImageGroup();
+    const int count = toInt(reader.readLine());
+    if (count > kMaxFrames)
+        throw Error(tooManyFramesMessage(count));
+    for (int i = 1; i <= count; ++i) {
+        FrameTexts frame;
+        frame.image = reader.readLine();
+        frame.sound = reader.readLine();
+        if (frame.sound == QLatin1String("0"))
+            frame.sound.clear();
+        frame.delay = reader.readLine();
+        frame.x = reader.readLine();
+        frame.y = reader.readLine();
+        // The position comes from the loop counter, so a frame that Next refuses still leaves
+        // the next frame at its own position.
+        target.commitFrame(i - 1, frame);
+    }
+}
+
+void readTextTail(ProjectLineReader &reader, ProjectTarget &target)
+{
+    target.enableTextGroup();
+    target.setText(reader.readLine());
+    target.setTextSoundFile(reader.readLine());
+    target.setFontName(reader.readLine());
+    target.setFontSize(toInt(reader.readLine()));
+    target.setFontColor(toColor(reader.readLine()));
+    const QString style = reader.readLine();
+    if (style == QLatin1String("1"))
+        target.setFontStyleText(QStringLiteral("Regular"));
+    else if (style == QLatin1String("2"))
+        target.setFontStyleText(QStringLiteral("Bold"));
+    else if (style == QLatin1String("3"))
+        target.setFontStyleText(QStringLiteral("Italic"));
+    target.setMultiColor(reader.readLine());
+    target.setCharWidth(reader.readLine());
+    target.setTextDelay(reader.readLine());
+    target.setETH(reader.readLine() == QLatin1String("1"));
+    target.setETV(reader.readLine() == QLatin1String("1"));
+    target.enableOutputCommands();
+}
+
+} // namespace
+
+QString tooManyFramesMessage(int count)
+{
+    return QStringLiteral("The project file holds %1 frames; Ruvel can hold at most %2.")
+        .arg(count)
+        .arg(kMaxFrames);
+}
+
+void readProject(const QByteArray &bytes, const QString &extension, ProjectTarget &target)
+{
+    ProjectLineReader reader(bytes);
+    readHead(reader, target);
+    if (extension == QLatin1String(".RIA"))
+        readImageTail(reader, target);
+    else if (extension == QLatin1String(".RTA"))
+        readTextTail(reader, target);
+}
+
+} // namespace ruvel
