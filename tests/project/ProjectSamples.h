@@ -18,6 +18,13 @@ inline QByteArray crlf(const QStringList &lines)
     return bytes;
 }
 
+// The lines with line `line` (counted from 1) replaced by `text`.
+inline QStringList replaced(QStringList lines, int line, const QString &text)
+{
+    lines[line - 1] = text;
+    return lines;
+}
+
 // Three frames, sounds on the first and the last.
 inline DocumentValues imageDocument()
 {

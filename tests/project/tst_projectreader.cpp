@@ -50,12 +50,6 @@ const QStringList textTailCalls = {
 const QStringList mixedLines = imageLines.mid(0, 12) + textLines.mid(12);
 const QStringList mixedCalls = imageHeadCalls + textTailCalls;
 
-QStringList replaced(QStringList lines, int line, const QString &text)
-{
-    lines[line - 1] = text;
-    return lines;
-}
-
 QStringList frameLines(int count)
 {
     QStringList lines;
