@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Services.h"
+
+#include <QTextBrowser>
+
+namespace ruvel {
+
+// The program's help window: shows the HTML help file "Ruvel.hlp" maximized. Links inside the
+// help move within it; links to the web open in the desktop's browser.
+class HelpWindow : public QTextBrowser
+{
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+
+    // Loads the help file; false when it is missing or cannot be read.
+    bool load(const QString &helpFile);
+
+    // Help and Ruvel Help: shows `helpFile` in the program's one help window (created on first
+    // use, brought to the front afterwards), maximized. A help file that is missing or cannot
+    // be read opens no window; the user is told so in a message box instead.
+    static HelpWindow *showHelp(const QString &helpFile, ui::MessageBoxes &boxes,
+                                QWidget *parent = nullptr);
+};
+
+} // namespace ruvel
