@@ -1,0 +1,486 @@
+#include "DirectoryListBox.h"
+#include "DriveComboBox.h"
+#include "FakeServices.h"
+#include "FileListBox.h"
+#include "Medium.h"
+#include "RunInstaller.h"
+#include "TDialogForm1.h"
+#include "TProgressBarForm.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace ruvel;
+using namespace ruvel::installer;
+using medium::join;
+using ruvel::ui::testing::BoxCall;
+using ruvel::ui::testing::FakeServices;
+
+namespace {
+
+const QString kQuestion =
+    QStringLiteral("This will install Ruvel on your system. Do you want to Continue?");
+const QString kAborted = QStringLiteral("    Installation   Aborted!     ");
+
+TDialogForm1 *visibleDialog()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<TDialogForm1 *>(widget); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+} // namespace
+
+class DialogFormTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void start_asksFirst_data();
+    void start_asksFirst();
+    void dialog_startsInDirectMode();
+    void direct_typingMovesFocusToBrowse();
+    void direct_installsIntoTheDefaultDirectory_data();
+    void direct_installsIntoTheDefaultDirectory();
+    void browse_visibility_data();
+    void browse_visibility();
+    void browse_driveNotReady_data();
+    void browse_driveNotReady();
+    void createDir_data();
+    void createDir();
+    void browse_installsIntoTheChosenDirectoryFromTheStartDirectory();
+    void cancel_asksAboutAborting_data();
+    void cancel_asksAboutAborting();
+    void closeBox_endsWithoutAsking();
+
+private:
+    std::unique_ptr<TDialogForm1> makeDialog(const QStringList &roots = {});
+    QString currentRoot() const { return ui::DriveComboBox::rootOf(source_); }
+
+    std::unique_ptr<QTemporaryDir> tmp_;
+    QString startDir_;
+    QString source_;
+    QString default_;
+    FakeServices fakes_;
+    QList<int> endCodes_;
+};
+
+void DialogFormTest::init()
+{
+    tmp_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(tmp_->isValid());
+    source_ = QDir::toNativeSeparators(tmp_->filePath(QStringLiteral("medium")));
+    default_ = QDir::toNativeSeparators(tmp_->filePath(QStringLiteral("Ruvel")));
+    QVERIFY(QDir().mkdir(source_));
+    QVERIFY(medium::write(source_));
+    // The installer copies from the directory it was started in.
+    startDir_ = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(source_));
+    fakes_ = {};
+    endCodes_.clear();
+}
+
+void DialogFormTest::cleanup()
+{
+    QDir::setCurrent(startDir_);
+}
+
+std::unique_ptr<TDialogForm1> DialogFormTest::makeDialog(const QStringList &roots)
+{
+    InstallerOptions options;
+    options.defaultDirectory = default_;
+    options.roots = roots.isEmpty() ? QStringList{currentRoot()} : roots;
+    options.endProgram = [this](int code) { endCodes_ << code; };
+    auto dialog = std::make_unique<TDialogForm1>(fakes_.services(), options);
+    dialog->show();
+    return dialog;
+}
+
+void DialogFormTest::start_asksFirst_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No ends at once") << false;
+    QTest::newRow("Yes shows the dialog") << true;
+}
+
+void DialogFormTest::start_asksFirst()
+{
+    QFETCH(bool, yes);
+    fakes_.boxes.answers = {yes};
+    bool dialogShown = false;
+    bool dialogBeforeQuestion = false;
+    fakes_.boxes.onShow = [&](const BoxCall &) { dialogBeforeQuestion = visibleDialog(); };
+    // Once the loop runs: look for the dialog, then leave through its close box.
+    QTimer::singleShot(0, [&] {
+        if (TDialogForm1 *dialog = visibleDialog()) {
+            dialogShown = dialog->DirectOkBtn->isVisible();
+            dialog->close();
+        }
+    });
+    QTimer guardTimer;
+    guardTimer.setSingleShot(true);
+    connect(&guardTimer, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guardTimer.start(5000);
+
+    InstallerOptions options;
+    options.defaultDirectory = default_;
+    options.roots = QStringList{currentRoot()};
+    const int code = runInstaller(fakes_.services(), options);
+
+    QCOMPARE(code, 0);
+    QCOMPARE(fakes_.boxes.calls.size(), 1);
+    QCOMPARE(fakes_.boxes.calls.first().kind, BoxCall::CustomYesNo);
+    QCOMPARE(fakes_.boxes.calls.first().text, kQuestion);
+    QVERIFY(!dialogBeforeQuestion);
+    QCOMPARE(dialogShown, yes);
+    QVERIFY(!visibleDialog());
+    QCoreApplication::processEvents(); // let the pending look run, finding nothing, after No
+}
+
+void DialogFormTest::dialog_startsInDirectMode()
+{
+    auto dialog = makeDialog();
+    QCOMPARE(dialog->objectName(), QStringLiteral("TDialogForm1"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Directory"));
+    QCOMPARE(dialog->size(), QSize(428, 83));
+    QCOMPARE(dialog->pos(), QPoint(102, 65));
+    QCOMPARE(dialog->Label2->text(), QStringLiteral("Install Ruvel in following directory:"));
+    QCOMPARE(dialog->DirectFolderPath->text(), default_);
+    QVERIFY(dialog->DirectFolderPath->isReadOnly());
+    QCOMPARE(dialog->FolderPath->geometry(), dialog->DirectFolderPath->geometry());
+
+    struct Expect
+    {
+        QWidget *widget;
+        bool visible;
+    };
+    for (const Expect &e : {Expect{dialog->DirectFolderPath, true},
+                            {dialog->FolderPath, false},
+                            {dialog->BrowseBtn, true},
+                            {dialog->CancelBtn, true},
+                            {dialog->DirectOkBtn, true},
+                            {dialog->OKBtn, false},
+                            {dialog->CreateDirBtn, false}})
+        QVERIFY2(e.widget->isVisible() == e.visible, qPrintable(e.widget->objectName()));
+
+    const QList<std::pair<QPushButton *, QString>> captions{{dialog->BrowseBtn, "&Browse..."},
+                                                            {dialog->CancelBtn, "&Cancel"},
+                                                            {dialog->DirectOkBtn, "O&K"},
+                                                            {dialog->OKBtn, "O&K"},
+                                                            {dialog->CreateDirBtn, "&Create Dir"}};
+    for (const auto &[button, caption] : captions) {
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(!button->icon().isNull());
+    }
+    // The lists wait below the client area.
+    for (QWidget *list : {static_cast<QWidget *>(dialog->DriveComboBox1),
+                          static_cast<QWidget *>(dialog->DirectoryListBox1),
+                          static_cast<QWidget *>(dialog->FileListBox1)})
+        QVERIFY(list->geometry().top() >= dialog->height());
+    QCOMPARE(dialog->DirectoryListBox1->directory(), source_);
+    QCOMPARE(dialog->FileListBox1->directory(), source_);
+    QCOMPARE(dialog->SourceDirectory, source_);
+}
+
+void DialogFormTest::direct_typingMovesFocusToBrowse()
+{
+    auto dialog = makeDialog();
+    QApplication::setActiveWindow(dialog.get());
+    dialog->DirectFolderPath->setFocus();
+    QTest::keyClicks(dialog->DirectFolderPath, QStringLiteral("x"));
+    QCOMPARE(dialog->focusWidget(), dialog->BrowseBtn);
+    QCOMPARE(dialog->DirectFolderPath->text(), default_);
+}
+
+void DialogFormTest::direct_installsIntoTheDefaultDirectory_data()
+{
+    QTest::addColumn<QString>("defaultDir"); // relative to the temporary directory
+    QTest::addColumn<bool>("existsBefore");
+    QTest::addColumn<bool>("installs");
+
+    QTest::newRow("new directory") << "Ruvel" << false << true;
+    QTest::newRow("over an existing installation") << "Ruvel" << true << true;
+    QTest::newRow("parent missing") << "missing/Ruvel" << false << false;
+}
+
+void DialogFormTest::direct_installsIntoTheDefaultDirectory()
+{
+    QFETCH(QString, defaultDir);
+    QFETCH(bool, existsBefore);
+    QFETCH(bool, installs);
+
+    default_ = join(tmp_->path(), defaultDir);
+    if (existsBefore) {
+        QVERIFY(QDir().mkdir(default_));
+        QVERIFY(medium::writeFile(join(default_, QStringLiteral("ReadMe.txt")), "old"));
+    }
+    auto dialog = makeDialog();
+    QTest::mouseClick(dialog->DirectOkBtn, Qt::LeftButton);
+
+    QVERIFY(dialog->isHidden());
+    QVERIFY(dialog->progressForm());
+    QCOMPARE(dialog->InstallDirectory, default_);
+    QCOMPARE(dialog->progressForm()->installDirectory(), default_);
+    QCOMPARE(dialog->progressForm()->sourceDirectory(), source_);
+    QTRY_COMPARE(endCodes_, QList<int>{installs ? 0 : 1});
+
+    if (installs) {
+        QCOMPARE(fakes_.boxes.texts(BoxCall::CustomMessage),
+                 QStringList{QStringLiteral("Ruvel has been installed successfully.")});
+        for (const QString &relative : medium::installedLayout())
+            QCOMPARE(medium::readFile(join(default_, relative)),
+                     medium::contentOf(medium::mediumName(relative)));
+    } else {
+        // Creating the directory failed quietly; the first copy says so.
+        QCOMPARE(fakes_.boxes.errors(),
+                 QStringList{QStringLiteral("Cannot create file ") +
+                             join(default_, QStringLiteral("RImageAnim.class")) + '.'});
+    }
+}
+
+void DialogFormTest::browse_visibility_data()
+{
+    QTest::addColumn<bool>("driveCCurrent"); // the process's drive is the one browse selects
+    QTest::addColumn<QString>("action");     // what the user does after Browse
+    QTest::addColumn<QString>("path");       // FolderPath afterwards; "<C>" is drive C's root,
+                                             // "<list>" the directory list's directory
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("createDir");
+
+    QTest::newRow("C current: nothing yet") << true << ""
+                                            << "" << false << false;
+    QTest::newRow("C current: opens a directory") << true << "open sub"
+                                                  << "<list>" << true << false;
+    QTest::newRow("C current: types the list's path") << true << "type list"
+                                                      << "<list>" << true << false;
+    QTest::newRow("C current: types another path") << true << "type other"
+                                                   << "" << false << true;
+    QTest::newRow("C current: case differs") << true << "type list upper"
+                                             << "" << false << true;
+    QTest::newRow("C current: types, then clears") << true << "type empty"
+                                                   << "" << false << false;
+    QTest::newRow("other current: lists move to C") << false << ""
+                                                    << "<C>" << true << false;
+    QTest::newRow("other current: types another path") << false << "type other"
+                                                       << "" << false << true;
+}
+
+void DialogFormTest::browse_visibility()
+{
+    QFETCH(bool, driveCCurrent);
+    QFETCH(QString, action);
+    QFETCH(QString, path);
+    QFETCH(bool, ok);
+    QFETCH(bool, createDir);
+
+    const QString driveC = driveCCurrent ? currentRoot() : join(tmp_->path(), QStringLiteral("C"));
+    if (!driveCCurrent)
+        QVERIFY(QDir().mkdir(driveC));
+    const QString sub = join(source_, QStringLiteral("sub"));
+    QVERIFY(QDir().mkdir(sub));
+    auto dialog = makeDialog({driveC, currentRoot()});
+    const QString before = dialog->DriveComboBox1->drive();
+
+    QTest::mouseClick(dialog->BrowseBtn, Qt::LeftButton);
+    QVERIFY(fakes_.boxes.calls.isEmpty());
+    QVERIFY(dialog->DirectOkBtn->isHidden());
+    QVERIFY(dialog->DirectFolderPath->isHidden());
+    QVERIFY(!dialog->FolderPath->isHidden());
+    QVERIFY(!dialog->BrowseBtn->isEnabled());
+    QCOMPARE(dialog->frameGeometry().height(), 288);
+    QCOMPARE(dialog->DriveComboBox1->drive(), ui::DriveComboBox::normalizedRoot(driveC));
+    QCOMPARE(dialog->DriveComboBox1->drive() == before, driveCCurrent);
+
+    if (action == QLatin1String("open sub"))
+        QVERIFY(dialog->DirectoryListBox1->setDirectory(sub));
+    else if (action == QLatin1String("type list"))
+        dialog->FolderPath->setText(dialog->DirectoryListBox1->directory());
+    else if (action == QLatin1String("type list upper"))
+        dialog->FolderPath->setText(dialog->DirectoryListBox1->directory().toUpper());
+    else if (action == QLatin1String("type other"))
+        dialog->FolderPath->setText(sub);
+    else if (action == QLatin1String("type empty")) {
+        dialog->FolderPath->setText(sub);
+        dialog->FolderPath->clear();
+    }
+
+    const QString list = dialog->DirectoryListBox1->directory();
+    if (path == QLatin1String("<list>"))
+        path = list;
+    else if (path == QLatin1String("<C>"))
+        path = driveC;
+    if (!action.startsWith(QLatin1String("type")))
+        QCOMPARE(dialog->FolderPath->text(), path);
+    if (action == QLatin1String("open sub")) {
+        QCOMPARE(list, sub);
+        QCOMPARE(dialog->FileListBox1->directory(), sub);
+        QCOMPARE(dialog->focusWidget(), dialog->FolderPath);
+    }
+    if (!driveCCurrent)
+        QCOMPARE(dialog->FileListBox1->directory(), driveC);
+    QCOMPARE(!dialog->OKBtn->isHidden(), ok);
+    QCOMPARE(!dialog->CreateDirBtn->isHidden(), createDir);
+    QVERIFY(dialog->DirectOkBtn->isHidden());
+    QCOMPARE(dialog->SourceDirectory, source_);
+}
+
+void DialogFormTest::browse_driveNotReady_data()
+{
+    QTest::addColumn<bool>("driveC"); // the missing root is the one Browse selects
+    QTest::newRow("picked by the user") << false;
+    QTest::newRow("drive C itself") << true;
+}
+
+void DialogFormTest::browse_driveNotReady()
+{
+    QFETCH(bool, driveC);
+    const QString missing = join(tmp_->path(), QStringLiteral("gone"));
+    auto dialog = makeDialog(driveC ? QStringList{missing, currentRoot()}
+                                    : QStringList{currentRoot(), missing});
+    QTest::mouseClick(dialog->BrowseBtn, Qt::LeftButton);
+    if (!driveC) {
+        QVERIFY(fakes_.boxes.calls.isEmpty());
+        dialog->DriveComboBox1->setCurrentIndex(1); // as the user picks it
+    }
+    // A blank on each side of the root and its brackets, and the box's full stop.
+    QCOMPARE(fakes_.boxes.errors(),
+             QStringList{QStringLiteral("Drive  %1[]  Not Ready.").arg(missing)});
+    QCOMPARE(dialog->DirectoryListBox1->directory(), source_);
+    QCOMPARE(dialog->FileListBox1->directory(), source_);
+    QVERIFY(dialog->FolderPath->text().isEmpty());
+}
+
+void DialogFormTest::createDir_data()
+{
+    QTest::addColumn<QString>("typed"); // relative to the temporary directory
+    QTest::addColumn<bool>("existsBefore");
+    QTest::addColumn<bool>("succeeds");
+
+    QTest::newRow("new directory") << "new" << false << true;
+    QTest::newRow("existing directory") << "there" << true << true;
+    QTest::newRow("parent missing") << "no/new" << false << false;
+}
+
+void DialogFormTest::createDir()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, existsBefore);
+    QFETCH(bool, succeeds);
+
+    const QString path = join(tmp_->path(), typed);
+    if (existsBefore) {
+        QVERIFY(QDir().mkdir(path));
+        QVERIFY(medium::writeFile(join(path, QStringLiteral("kept.txt")), "kept"));
+    }
+    auto dialog = makeDialog();
+    QTest::mouseClick(dialog->BrowseBtn, Qt::LeftButton);
+    dialog->FolderPath->setText(path);
+    QVERIFY(!dialog->CreateDirBtn->isHidden());
+    QTest::mouseClick(dialog->CreateDirBtn, Qt::LeftButton);
+
+    if (succeeds) {
+        QVERIFY(fakes_.boxes.calls.isEmpty());
+        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(dialog->DirectoryListBox1->directory(), path);
+        QCOMPARE(dialog->FileListBox1->directory(), path);
+        QCOMPARE(dialog->FileListBox1->count(), existsBefore ? 1 : 0);
+        QCOMPARE(dialog->FolderPath->text(), path);
+        QVERIFY(!dialog->OKBtn->isHidden());
+        QVERIFY(dialog->CreateDirBtn->isHidden());
+    } else {
+        // The create message ends in a blank, so the box adds no full stop.
+        QCOMPARE(fakes_.boxes.errors(),
+                 QStringList{QStringLiteral(" Can not create %1 ").arg(path)});
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(dialog->DirectoryListBox1->directory(), source_);
+        QVERIFY(dialog->OKBtn->isHidden());
+        QVERIFY(!dialog->CreateDirBtn->isHidden());
+    }
+}
+
+void DialogFormTest::browse_installsIntoTheChosenDirectoryFromTheStartDirectory()
+{
+    const QString chosen = join(tmp_->path(), QStringLiteral("Chosen"));
+    auto dialog = makeDialog();
+    QTest::mouseClick(dialog->BrowseBtn, Qt::LeftButton);
+    // Wander off first: the product still comes from where the installer started.
+    QVERIFY(dialog->DirectoryListBox1->setDirectory(tmp_->path()));
+    dialog->FolderPath->setText(chosen);
+    QTest::mouseClick(dialog->CreateDirBtn, Qt::LeftButton);
+    QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+
+    QVERIFY(dialog->isHidden());
+    QCOMPARE(dialog->InstallDirectory, chosen);
+    QCOMPARE(dialog->SourceDirectory, source_);
+    QTRY_COMPARE(endCodes_, QList<int>{0});
+    QVERIFY(fakes_.boxes.errors().isEmpty());
+    QStringList layout = medium::installedLayout();
+    layout.sort();
+    QCOMPARE(medium::filesBelow(chosen), layout);
+    QVERIFY(!QFileInfo::exists(join(default_, QStringLiteral("RImageAnim.class"))));
+}
+
+void DialogFormTest::cancel_asksAboutAborting_data()
+{
+    QTest::addColumn<bool>("browse");
+    QTest::addColumn<bool>("answerOk");
+    QTest::newRow("direct mode, OK ends") << false << true;
+    QTest::newRow("direct mode, Cancel returns") << false << false;
+    QTest::newRow("browse mode, OK ends") << true << true;
+    QTest::newRow("browse mode, Cancel returns") << true << false;
+}
+
+void DialogFormTest::cancel_asksAboutAborting()
+{
+    QFETCH(bool, browse);
+    QFETCH(bool, answerOk);
+
+    auto dialog = makeDialog();
+    if (browse)
+        QTest::mouseClick(dialog->BrowseBtn, Qt::LeftButton);
+    const QSize size = dialog->size();
+    fakes_.boxes.answers = {answerOk};
+    bool visibleDuringQuestion = true;
+    fakes_.boxes.onShow = [&](const BoxCall &) { visibleDuringQuestion = dialog->isVisible(); };
+    QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
+
+    QCOMPARE(fakes_.boxes.calls.size(), 1);
+    QCOMPARE(fakes_.boxes.calls.first().kind, BoxCall::CustomOkCancel);
+    QCOMPARE(fakes_.boxes.calls.first().text, kAborted);
+    QVERIFY(!visibleDuringQuestion);
+    QVERIFY(!dialog->progressForm());
+    if (answerOk) {
+        QCOMPARE(endCodes_, QList<int>{0});
+        QVERIFY(dialog->isHidden());
+    } else {
+        QVERIFY(endCodes_.isEmpty());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->size(), size);
+        QCOMPARE(dialog->FolderPath->isVisible(), browse);
+        QCOMPARE(dialog->DirectFolderPath->isVisible(), !browse);
+        QCOMPARE(dialog->DirectOkBtn->isVisible(), !browse);
+        QCOMPARE(dialog->BrowseBtn->isEnabled(), !browse);
+    }
+}
+
+void DialogFormTest::closeBox_endsWithoutAsking()
+{
+    auto dialog = makeDialog();
+    QTest::mouseClick(dialog->BrowseBtn, Qt::LeftButton);
+    dialog->close();
+    QCOMPARE(endCodes_, QList<int>{0});
+    QVERIFY(fakes_.boxes.calls.isEmpty());
+}
+
+QTEST_MAIN(DialogFormTest)
+#include "tst_dialogform.moc"
