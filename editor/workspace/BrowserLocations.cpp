@@ -1,0 +1,67 @@
+#include "BrowserLocations.h"
+
+#include "Error.h"
+#include "platform/Platform.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace ruvel {
+
+BrowserLocations::BrowserLocations(const QString &programDirectory)
+    : path_(programDirectory + QStringLiteral("browser.txt"))
+{
+}
+
+bool BrowserLocations::exists() const
+{
+    return QFileInfo(path_).isFile();
+}
+
+QString BrowserLocations::location(Browser browser) const
+{
+    return line(static_cast<int>(browser));
+}
+
+QString BrowserLocations::line(int number) const
+{
+    if (!exists())
+        return QString();
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Cannot open file %1").arg(path_));
+    QStringDecoder decode(QStringDecoder::System);
+    for (int current = 1; !file.atEnd(); ++current) {
+        QByteArray bytes = file.readLine();
+        if (bytes.endsWith('\n'))
+            bytes.chop(1);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        if (current == number)
+            return decode(bytes);
+    }
+    if (file.error() != QFileDevice::NoError)
+        throw Error(QStringLiteral("Cannot read file %1").arg(path_));
+    return QString();
+}
+
+void BrowserLocations::write(const QStringList &lines) const
+{
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Error(QStringLiteral("Cannot create file %1").arg(path_));
+    QStringEncoder encode(QStringEncoder::System);
+    QByteArray bytes;
+    for (const QString &text : lines) {
+        bytes += encode(text);
+        bytes += "\r\n";
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw Error(QStringLiteral("Cannot write file %1").arg(path_));
+    platform::clearAttributes(path_);
+}
+
+} // namespace ruvel

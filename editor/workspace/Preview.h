@@ -1,0 +1,30 @@
+#pragma once
+
+#include "BrowserLocations.h"
+#include "Document.h"
+#include "Services.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace ruvel {
+
+// The message of a preview whose browser has no location yet.
+inline const QString kNoBrowserLocationMessage =
+    QStringLiteral("Unable to configure browser location");
+
+// Previews the animation in one browser: reads its location from "browser.txt" in
+// `programDirectory`; when it is set, builds the page afresh (`setHtmlFile` receives the
+// HTMLFile text, also when staging fails afterwards) and starts the browser with the page path
+// as its one argument, maximized. Without a location the user is told so and `locationDialog`
+// is shown without waiting. A failing build throws: no browser starts and no message follows.
+void previewInBrowser(Browser browser, const DocumentValues &values, qint32 &stagedImageCount,
+                      const QString &programDirectory, const ui::Services &services,
+                      QDialog *locationDialog, QWidget *parent,
+                      const std::function<void(const QString &)> &setHtmlFile);
+
+} // namespace ruvel
