@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 namespace ruvel {
 
@@ -23,6 +24,12 @@ QFont labelFont(const QString &family)
     return QFont(family, 18);
 }
 
+constexpr int kClientWidth = 319;
+constexpr int kClientHeight = 68;
+const QRect kLabelPlace(32, 16, 233, 29);
+
+// Sets the label's text in its white font. A face substituted for the one asked for may be
+// wider: the label then grows to the right and the window with it, so the text is never cut.
 void setLabelLook(QLabel *label, const QString &text, const QString &family)
 {
     label->setText(text);
@@ -30,6 +37,16 @@ void setLabelLook(QLabel *label, const QString &text, const QString &family)
     QPalette white = label->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(white);
+
+    const QFontMetrics metrics(label->font());
+    QRect place = kLabelPlace;
+    place.setWidth(std::max(place.width(), metrics.horizontalAdvance(text) + 4));
+    place.setHeight(std::max(place.height(), metrics.height()));
+    label->setGeometry(place);
+    QWidget *window = label->window();
+    const QSize needed(place.right() + 1 + kLabelPlace.left(),
+                       place.bottom() + 1 + kLabelPlace.top());
+    window->resize(window->size().expandedTo(needed));
 }
 
 QPixmap drawIcon(int size)
@@ -79,11 +96,10 @@ TMainForm::TMainForm(EditorFactory createEditor, ui::Services services, TForm3 *
     setPalette(teal);
     setAutoFillBackground(true);
     // 327 x 92 outside: a thin frame and a small caption around the client area.
-    resize(319, 68);
+    resize(kClientWidth, kClientHeight);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(32, 16, 233, 29);
     setLabelLook(Label1, QStringLiteral("Loading  Enviornment"), QStringLiteral("MS Sans Serif"));
 
     if (QScreen *screen = QGuiApplication::primaryScreen())

@@ -23,8 +23,8 @@ QLabel *addLabel(QHBoxLayout *row, const QString &text, const char *name = nullp
     auto *label = new QLabel(text);
     if (name) {
         label->setObjectName(QLatin1String(name));
-        // Room for four digits, so the row does not jump while the pointer moves.
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+        // Room for the largest applet size, so the row does not jump while the pointer moves.
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
     }
     row->addWidget(label);
     return label;
@@ -36,9 +36,7 @@ void addSeparator(QHBoxLayout *row, const char *name)
     line->setObjectName(QLatin1String(name));
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
-    row->addSpacing(4);
     row->addWidget(line);
-    row->addSpacing(4);
 }
 
 } // namespace
@@ -101,7 +99,8 @@ TXYForm::TXYForm(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowStays
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameShape(QFrame::StyledPanel);
     auto *row = new QHBoxLayout(panel);
-    row->setContentsMargins(8, 4, 8, 4);
+    row->setContentsMargins(6, 3, 6, 3);
+    row->setSpacing(4);
     addLabel(row, QStringLiteral("Width:"));
     CWidth = addLabel(row, QStringLiteral("000"), "CWidth");
     addLabel(row, QStringLiteral("Height:"));
@@ -118,6 +117,11 @@ TXYForm::TXYForm(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowStays
     CloseBtn = new QPushButton(QStringLiteral("&Close"));
     CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
     row->addWidget(CloseBtn);
+    // Buttons as wide as their captions need, so the row fits the picker's width.
+    const int buttonWidth =
+        RefreshBtn->fontMetrics().horizontalAdvance(QStringLiteral("Refresh")) + 20;
+    RefreshBtn->setFixedWidth(buttonWidth);
+    CloseBtn->setFixedWidth(buttonWidth);
     row->addStretch();
 
     ScrollBox1 = new QScrollArea(this);

@@ -59,6 +59,15 @@ public:
     }
 };
 
+// The label's text fits inside the label, and the label inside the window, whatever face
+// stands in for the one asked for.
+void assertWholeLabelShown(const TMainForm &form)
+{
+    const QFontMetrics metrics(form.Label1->font());
+    QVERIFY(metrics.horizontalAdvance(form.Label1->text()) <= form.Label1->width());
+    QVERIFY(form.rect().contains(form.Label1->geometry()));
+}
+
 class Fixture
 {
 public:
@@ -155,7 +164,10 @@ void StartupTest::startUp_splashThenLoadingWindowThenEditor()
     QCOMPARE(form.Label1->font().pointSize(), 18);
     QCOMPARE(form.Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
     QCOMPARE(form.palette().color(QPalette::Window), QColor(0, 128, 128));
-    QCOMPARE(form.Label1->geometry(), QRect(32, 16, 233, 29));
+    QCOMPARE(form.Label1->pos(), QPoint(32, 16));
+    QVERIFY(form.Label1->width() >= 233 && form.Label1->height() >= 29);
+    QVERIFY(form.size().expandedTo(QSize(319, 68)) == form.size());
+    assertWholeLabelShown(form);
     QVERIFY(!(form.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
 
@@ -294,6 +306,7 @@ void StartupTest::editorClosed_updatesLabelAndCreatesFreshEditor()
     QCOMPARE(form.windowTitle(), QStringLiteral("Ruvel Ready!"));
     // Nothing sets the label back.
     QCOMPARE(form.Label1->text(), QStringLiteral("Updating Enviornment"));
+    assertWholeLabelShown(form);
 }
 
 void StartupTest::editorClosed_activationReportedAsWell_createsOneEditor()
