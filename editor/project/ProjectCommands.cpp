@@ -77,9 +77,13 @@ void OpenBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogR
     if (!chosen)
         return;
     OpenDialog1.fileName = *chosen;
-    target.disableNewAndOpen();
+    openProjectFile(*chosen, target);
+}
 
-    const QString path = absolutePath(*chosen);
+void openProjectFile(const QString &chosenName, ProjectTarget &target)
+{
+    target.disableNewAndOpen();
+    const QString path = absolutePath(chosenName);
     QFile file(path);
     const bool opened = file.open(QIODevice::ReadOnly);
     const QByteArray bytes = opened ? file.readAll() : QByteArray();

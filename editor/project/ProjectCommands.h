@@ -8,9 +8,9 @@
 
 class QWidget;
 
-// The editor window's Save and Open commands. The window owns the two dialogs' state (a
-// FileDialogRequest each, SaveDialog1 and OpenDialog1, kept for the window's life) and calls
-// these from inside its handler guard: they throw Error when a file can not be written or read.
+// The editor window's Save and Open commands. The window keeps the dialogs' state for its life
+// (SaveDialog1 remembers the name last chosen in it) and calls these from inside its handler
+// guard: they throw Error when a file can not be written or read.
 namespace ruvel {
 
 inline const QString kSaveDialogTitle = QStringLiteral("Ruvel - Save File");
@@ -28,9 +28,14 @@ void SaveBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogR
                   const DocumentValues &values);
 
 // Opens a project file chosen in the open dialog into a fresh editor window. Cancel changes
-// nothing; otherwise New and Open are disabled first, then the file is read into the target.
+// nothing; otherwise the chosen name stays in the dialog and openProjectFile() reads it.
 void OpenBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogRequest &OpenDialog1,
                   ProjectTarget &target);
+
+// What Open does once a name has been chosen (for a window that shows its own dialog with
+// kOpenDialogTitle and kOpenFilter): disables New and Open, then reads the file into the target,
+// its layout told by the extension. Throws Error when the file can not be read.
+void openProjectFile(const QString &chosenName, ProjectTarget &target);
 
 // The extension as the reader compares it: from the last "." of the file name to its end, in
 // the case given; empty when the name has no ".".
