@@ -27,45 +27,44 @@ const QStringList sounds{QStringLiteral("Demo"), QStringLiteral("Sound")};
 std::vector<CopyRow> buildPlan()
 {
     auto s = [](const char *name) { return QString::fromLatin1(name); };
-    // file, directory, before, between, after
+    const QString program = platform::executableName(s("Ruvel"));
+    // clang-format off
+    // file, directory, before showing, between showing and copying, after copying[, program]
     return {
-        {s("RImageAnim.class"), top, {deleteOld}, {}, {step, pause1000}},
-        {s("RTextAnim.class"), top, {deleteOld}, {}, {step, step, pause1000}},
-        {platform::executableName(s("Ruvel")),
-         top,
-         {deleteOld},
-         {},
-         {step, step, pause1000, step, step}},
-        {s("Ruvel.hlp"), top, {}, {step, pause500}, {}},
-        {s("ReadMe.txt"), top, {}, {step, pause500}, {}},
-        {s("Order.txt"), top, {}, {step, pause500}, {makeDemo}},
-        {s("RImageAnim.Html"), demo, {}, {}, {}},
-        {s("RTextAnim1.Html"), demo, {}, {}, {step}},
-        {s("RTextAnim2.Html"), demo, {}, {}, {}},
-        {s("RTextAnim3.Html"), demo, {}, {}, {}},
-        {s("RImageAnim.class"), demo, {}, {}, {}},
-        {s("RTextAnim.class"), demo, {}, {}, {step, step}},
-        {s("Image1.gif"), images, {}, {}, {}},
-        {s("Image2.gif"), images, {}, {}, {}},
-        {s("Image3.gif"), images, {}, {}, {step}},
-        {s("Image4.gif"), images, {}, {}, {}},
-        {s("Image5.gif"), images, {}, {}, {}},
-        {s("Image6.gif"), images, {}, {step}, {}},
-        {s("Image7.gif"), images, {}, {}, {}},
-        {s("Image8.gif"), images, {}, {}, {}},
-        {s("Image9.gif"), images, {}, {}, {}},
-        {s("Image10.gif"), images, {}, {}, {}},
-        {s("Sound1.au"), sounds, {}, {step}, {}},
-        {s("Sound2.au"), sounds, {}, {}, {}},
-        {s("Sound3.au"), sounds, {}, {}, {step}},
-        {s("Sound4.au"), sounds, {}, {}, {}},
-        {s("Sound5.au"), sounds, {}, {step}, {}},
-        {s("Sound6.au"), sounds, {}, {}, {}},
-        {s("Sound7.au"), sounds, {}, {}, {}},
-        {s("Sound8.au"), sounds, {}, {}, {}},
-        {s("Sound9.au"), sounds, {}, {}, {}},
-        {s("Sound10.au"), sounds, {}, {}, {}},
+        {s("RImageAnim.class"), top,    {deleteOld}, {},               {step, pause1000}},
+        {s("RTextAnim.class"),  top,    {deleteOld}, {},               {step, step, pause1000}},
+        {program,               top,    {deleteOld}, {},               {step, step, pause1000, step, step}, true},
+        {s("Ruvel.hlp"),        top,    {},          {step, pause500}, {}},
+        {s("ReadMe.txt"),       top,    {},          {step, pause500}, {}},
+        {s("Order.txt"),        top,    {},          {step, pause500}, {makeDemo}},
+        {s("RImageAnim.Html"),  demo,   {},          {},               {}},
+        {s("RTextAnim1.Html"),  demo,   {},          {},               {step}},
+        {s("RTextAnim2.Html"),  demo,   {},          {},               {}},
+        {s("RTextAnim3.Html"),  demo,   {},          {},               {}},
+        {s("RImageAnim.class"), demo,   {},          {},               {}},
+        {s("RTextAnim.class"),  demo,   {},          {},               {step, step}},
+        {s("Image1.gif"),       images, {},          {},               {}},
+        {s("Image2.gif"),       images, {},          {},               {}},
+        {s("Image3.gif"),       images, {},          {},               {step}},
+        {s("Image4.gif"),       images, {},          {},               {}},
+        {s("Image5.gif"),       images, {},          {},               {}},
+        {s("Image6.gif"),       images, {},          {step},           {}},
+        {s("Image7.gif"),       images, {},          {},               {}},
+        {s("Image8.gif"),       images, {},          {},               {}},
+        {s("Image9.gif"),       images, {},          {},               {}},
+        {s("Image10.gif"),      images, {},          {},               {}},
+        {s("Sound1.au"),        sounds, {},          {step},           {}},
+        {s("Sound2.au"),        sounds, {},          {},               {}},
+        {s("Sound3.au"),        sounds, {},          {},               {step}},
+        {s("Sound4.au"),        sounds, {},          {},               {}},
+        {s("Sound5.au"),        sounds, {},          {step},           {}},
+        {s("Sound6.au"),        sounds, {},          {},               {}},
+        {s("Sound7.au"),        sounds, {},          {},               {}},
+        {s("Sound8.au"),        sounds, {},          {},               {}},
+        {s("Sound9.au"),        sounds, {},          {},               {}},
+        {s("Sound10.au"),       sounds, {},          {},               {}},
     };
+    // clang-format on
 }
 
 QString below(const QString &directory, const QStringList &parts)
@@ -88,6 +87,22 @@ void refuseCopyOntoItself(const QString &source, const QString &target)
     if (sameFile(platform::resolveCaseInsensitive(source),
                  platform::resolveCaseInsensitive(target)))
         throw Error(QStringLiteral("Cannot copy file %1 onto itself").arg(source));
+}
+
+// A copy carries only the bytes; where programs need a permission to run, the installed
+// editor gets it for everyone who may read it.
+void makeExecutable(const QString &path)
+{
+    QFile::Permissions permissions = QFile::permissions(path);
+    const std::pair<QFile::Permission, QFile::Permission> bits[] = {
+        {QFile::ReadOwner, QFile::ExeOwner},
+        {QFile::ReadUser, QFile::ExeUser},
+        {QFile::ReadGroup, QFile::ExeGroup},
+        {QFile::ReadOther, QFile::ExeOther}};
+    for (const auto &[read, exe] : bits)
+        if (permissions.testFlag(read))
+            permissions |= exe;
+    QFile::setPermissions(path, permissions);
 }
 
 void makeDemoDirectories(const QString &installDirectory)
@@ -182,8 +197,11 @@ void runCopies(const QString &sourceDirectory, const QString &installDirectory,
         progress.showCopyPair(source, shownDestination(installDirectory, row));
         perform(row.between, row, source, installDirectory, progress);
         refuseCopyOntoItself(source, below(into, {row.file}));
+        const QString target = copyTargetPath(source, into);
         CopyIntoDirectory(source, into);
-        progress.fileCopied(copyTargetPath(source, into));
+        if (row.program)
+            makeExecutable(target);
+        progress.fileCopied(target);
         perform(row.after, row, source, installDirectory, progress);
     }
 }

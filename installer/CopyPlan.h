@@ -32,6 +32,7 @@ struct CopyRow
     std::vector<PlanAction> before;  // before the pair is shown
     std::vector<PlanAction> between; // after showing the pair, before copying
     std::vector<PlanAction> after;   // after the copy
+    bool program = false;            // the editor itself: the copy must stay startable
 };
 
 // The 32 copies in their order.

@@ -29,6 +29,8 @@ QLineEdit *fileEdit(const QString &text, QWidget *parent, int top, const char *n
     auto *edit = new QLineEdit(text, parent);
     edit->setObjectName(QLatin1String(name));
     edit->setFrame(false);
+    // Only shows the pair; a text cursor blinking in it would suggest typing.
+    edit->setFocusPolicy(Qt::NoFocus);
     edit->setGeometry(95, top, 257, 15);
     return edit;
 }
@@ -65,8 +67,29 @@ TProgressBarForm::TProgressBarForm(ui::Services services, QString sourceDirector
     Label3 = label(QStringLiteral("Destination:"), 25, 88, Panel1, "Label3");
     DestinationFile = fileEdit(QStringLiteral("DestinationFile"), Panel1, 88, "DestinationFile");
 
+    fitLabels();
     centreOnScreen();
     show();
+}
+
+void TProgressBarForm::fitLabels()
+{
+    // Where the font that stands in for MS Sans Serif runs wider, the labels would run under
+    // the bar and the edits that start at 95: the window's font shrinks until they fit.
+    constexpr int kRoom = 95 - 25 - 4;
+    QFont shown = font();
+    auto widest = [&] {
+        const QFontMetrics metrics(shown);
+        int width = 0;
+        for (const QLabel *label : {Label1, Label2, Label3})
+            width = qMax(width, metrics.horizontalAdvance(label->text()));
+        return width;
+    };
+    while (widest() > kRoom && shown.pointSizeF() > 5)
+        shown.setPointSizeF(shown.pointSizeF() - 0.5);
+    setFont(shown);
+    for (QLabel *label : {Label1, Label2, Label3})
+        label->adjustSize();
 }
 
 void TProgressBarForm::centreOnScreen()

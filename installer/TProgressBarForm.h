@@ -49,6 +49,7 @@ protected:
 
 private:
     void runSequence();
+    void fitLabels();
     void centreOnScreen();
 
     void showCopyPair(const QString &source, const QString &destination) override;

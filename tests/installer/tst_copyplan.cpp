@@ -94,6 +94,10 @@ void CopyPlanTest::copies_giveTheInstalledLayoutWithTheSourcesBytes()
     // The names are the plan's, not the medium's lower-case page names.
     QCOMPARE(nameOnDisk(join(install_, QStringLiteral("Demo")), QStringLiteral("rimageanim.html")),
              QStringLiteral("RImageAnim.Html"));
+    // The medium's bytes came without the permission to run; the installed editor has it.
+    QVERIFY(!QFileInfo(join(source_, medium::installedLayout().at(2))).isExecutable());
+    QVERIFY(QFileInfo(join(install_, medium::installedLayout().at(2))).isExecutable());
+    QVERIFY(!QFileInfo(join(install_, QStringLiteral("Ruvel.hlp"))).isExecutable());
     QCOMPARE(progress.copied.size(), 32);
     QCOMPARE(progress.copied.last(), join(install_, QStringLiteral("Demo/Sound/Sound10.au")));
 }

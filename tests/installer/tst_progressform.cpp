@@ -107,6 +107,9 @@ void ProgressFormTest::window_hasItsControls()
     QCOMPARE(form.Label1->text(), QStringLiteral("Copying Files:"));
     QCOMPARE(form.Label2->text(), QStringLiteral("Source:"));
     QCOMPARE(form.Label3->text(), QStringLiteral("Destination:"));
+    // Whatever font stands in for MS Sans Serif, the labels end before the bar and the edits.
+    for (const QLabel *label : {form.Label1, form.Label2, form.Label3})
+        QVERIFY2(label->geometry().right() < 95, qPrintable(label->objectName()));
     QCOMPARE(form.ProgressBar1->geometry(), QRect(95, 24, 265, 15));
     QCOMPARE(form.ProgressBar1->minimum(), 0);
     QCOMPARE(form.ProgressBar1->maximum(), 100);
