@@ -59,7 +59,9 @@ void BrowserLocations::write(const QStringList &lines) const
         bytes += encode(text);
         bytes += "\r\n";
     }
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // flush() is checked on its own: a write the system cuts short shows only there, and
+    // commit() would otherwise put the shortened file in place.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw Error(QStringLiteral("Cannot write file %1").arg(path_));
     platform::clearAttributes(path_);
 }

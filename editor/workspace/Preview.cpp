@@ -32,7 +32,6 @@ void previewInBrowser(Browser browser, const DocumentValues &values, qint32 &sta
         services.boxes->message(parent, kNoBrowserLocationMessage);
         if (locationDialog) {
             locationDialog->show();
-            locationDialog->raise();
             locationDialog->activateWindow();
         }
     }
