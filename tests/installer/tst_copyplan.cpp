@@ -129,7 +129,7 @@ void CopyPlanTest::copies_replaceAnExistingInstallation()
     RecordingProgress first;
     runCopies(source_, install_, first);
 
-    // Old files everywhere; the program file is a hard link that must not be written through,
+    // Old files everywhere; the program file is a symbolic link that must not be written through,
     // as the old program is deleted before the new one is copied.
     const QString program = platform::executableName(QStringLiteral("Ruvel"));
     for (const QString &relative : medium::installedLayout())
