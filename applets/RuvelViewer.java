@@ -43,8 +43,9 @@ import javax.swing.JOptionPane;
  *
  * The window holds the applet at its page size, surrounded by the page's background colour (and
  * background image). The applet class is loaded from the page's own folder, as a browser would.
- * With --snapshot the viewer captures the applet's area from the screen MS milliseconds (default
- * 1000) after the applet has started, writes it as PNG and exits: tests check pixels with it.
+ * With --snapshot the viewer captures the applet's area from the screen no sooner than MS
+ * milliseconds (default 1000) after the applet has started, writes it as PNG and exits: tests check
+ * pixels with it.
  */
 public final class RuvelViewer extends Panel implements AppletStub, AppletContext, WindowListener
 {
@@ -119,6 +120,8 @@ public final class RuvelViewer extends Panel implements AppletStub, AppletContex
         RuvelPage page;
         try {
             page = RuvelPage.read(pageFile.toPath());
+        } catch (java.nio.file.NoSuchFileException e) {
+            throw new IOException("Cannot read page " + pageFile + ": no such file", e);
         } catch (IOException e) {
             throw new IOException("Cannot read page " + pageFile + ": " + e.getMessage(), e);
         }

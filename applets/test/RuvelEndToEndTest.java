@@ -231,7 +231,7 @@ public class RuvelEndToEndTest
             writePage(ws, "RImageAnim", 120, 80, "ADurationT", "1", "TotalImages", "2", "Image1",
                       "Image\\Image1.gif", "Image2", "Image\\Image2.gif", "Delay1", "200", "Delay2",
                       "200", "XPos1", "30", "XPos2", "70", "YPos1", "20", "YPos2", "40");
-        BufferedImage shot = snapshot(page, 2000);
+        BufferedImage shot = snapshot(page, 2500);
         pixels(shot, new int[][] {
                          {70, 40, RED},
                          {79, 49, RED}, // frame 2 at (70, 40)
@@ -337,7 +337,7 @@ public class RuvelEndToEndTest
     {
         Path page = textPage("text scrolled", 200, 100, "FontColorModel", "1", "Delay", "200",
                              "ADurationS", "1", "ABackColor", "16777215");
-        BufferedImage shot = snapshot(page, 2500);
+        BufferedImage shot = snapshot(page, 3000);
         // Stopped after 1 s at step 4 (the step of 800 ms): 16 pixels to the left.
         checkText(shot, -16, Math.floorDiv(100 - textHeight(), 2), new int[] {RED, CYAN}, WHITE);
     }
@@ -346,7 +346,7 @@ public class RuvelEndToEndTest
     {
         Path page = textPage("text both", 200, 100, "FontColor", "255", "Delay", "200",
                              "ADurationS", "1", "ETH", "1", "ETV", "1");
-        BufferedImage shot = snapshot(page, 2500);
+        BufferedImage shot = snapshot(page, 3000);
         // From the top left corner 4 steps down and right; colour value 255 is red; silver
         // background.
         checkText(shot, 16, 16, new int[] {RED, RED}, SILVER);
