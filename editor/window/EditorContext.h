@@ -27,6 +27,10 @@ struct EditorContext
     std::function<void()> exitProgram;
     // Creates and shows the output directory dialog for a New command, with its caption.
     std::function<void(TForm1 &editor, const QString &caption)> openDirectoryDialog;
+    // Shows the help file (Help, Ruvel Help). Unset means the shell opens it, maximized.
+    std::function<void(const QString &helpFile)> showHelp;
+    // The width of the screen the editor opens on. Unset means the primary screen's width.
+    std::function<int()> screenWidth;
 };
 
 } // namespace ruvel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+namespace ruvel {
+
+// Up-down arrows beside an edit (the classic up-down control with an associated edit): each
+// click steps the number in the edit by one within a range, without wrapping. The edit's text
+// stays free text; when it holds no number the arrows step from the last position they set.
+class EditorUpDown : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit EditorUpDown(QWidget *parent = nullptr);
+
+    void setBuddy(QLineEdit *buddy);
+    void setRange(int minimum, int maximum);
+    int position() const { return position_; }
+
+public slots:
+    void stepUp() { step(+1); }
+    void stepDown() { step(-1); }
+
+private:
+    void step(int delta);
+
+    QPointer<QLineEdit> buddy_;
+    QToolButton *up_;
+    QToolButton *down_;
+    int minimum_ = 0;
+    int maximum_ = 100;
+    int position_ = 0;
+};
+
+} // namespace ruvel

@@ -1,0 +1,979 @@
+#include "TForm1.h"
+
+#include "ButtonPictures.h"
+#include "FmxUtils.h"
+#include "ui_TForm1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QTimer>
+
+namespace ruvel {
+
+namespace {
+
+const QString kImageTitle = QStringLiteral("Ruvel - Select Image File");
+const QString kImageFilter = QStringLiteral("GIF Files(*.gif)|*.gif|JPEG Files(*.jpg)|*.jpg");
+const QString kSoundTitle = QStringLiteral("Ruvel - Select Sound File");
+const QString kSoundFilter = QStringLiteral("AU Files(*.au)|*.au");
+const QString kColorFailed = QStringLiteral("Color dialog failed to load.");
+const QString kHelpFile = QStringLiteral("Ruvel.hlp");
+const QString kNewImageCaption = QStringLiteral("Select Directory - New Image Animation");
+const QString kNewTextCaption = QStringLiteral("Select Directory - New Text Animation");
+
+constexpr int kClientWidth = 643;
+constexpr int kClientHeight = 404;
+// On a screen this wide the window opens maximized.
+constexpr int kSmallScreenWidth = 640;
+
+QColor toQColor(ColorValue value)
+{
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+ColorValue toColorValue(const QColor &color)
+{
+    return ColorValue(color.red()) + 256u * ColorValue(color.green()) +
+           65536u * ColorValue(color.blue());
+}
+
+// Sets one palette role in every colour group, so disabled and inactive states show it too.
+void setRoleColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, role, color);
+    widget->setPalette(palette);
+}
+
+// The colour value held by an edit whose background shows a chosen colour.
+const char *const kColorValueProperty = "colorValue";
+
+ColorValue heldColor(const QWidget *widget)
+{
+    return widget->property(kColorValueProperty).value<ColorValue>();
+}
+
+} // namespace
+
+TForm1::TForm1(const EditorContext &context, QWidget *parent)
+    : QMainWindow(parent), context_(context), ui(std::make_unique<::Ui::TForm1>()),
+      record_(context.record ? context.record : &ownRecord_),
+      OpenDialog1(*context.services.files, this)
+{
+    ui->setupUi(this);
+    setupControls();
+    connectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setupControls()
+{
+    using pictures::Picture;
+    const std::pair<QToolButton *, Picture> tools[] = {
+        {ui->NewImageBtn, Picture::NewImage}, {ui->NewTextBtn, Picture::NewText},
+        {ui->OpenBtn, Picture::Open},         {ui->SaveBtn, Picture::Save},
+        {ui->NNBtn, Picture::Netscape},       {ui->MIEBtn, Picture::Explorer},
+        {ui->HelpBtn, Picture::Help}};
+    for (const auto &[button, picture] : tools)
+        button->setIcon(pictures::toolIcon(picture, 20));
+    // The New buttons stay down while the output directory dialog is open.
+    ui->NewImageBtn->setCheckable(true);
+    ui->NewTextBtn->setCheckable(true);
+
+    const std::pair<QAbstractButton *, Picture> buttons[] = {
+        {ui->CloseCurAnimBtn, Picture::Close}, {ui->SpeedButton1, Picture::Color},
+        {ui->SpeedButton2, Picture::Color},    {ui->SpeedButton4, Picture::Image},
+        {ui->OpenImageBtn, Picture::Image},    {ui->OpenSoundBtn, Picture::Sound},
+        {ui->OpenSoundBtn1, Picture::Sound},   {ui->FontBtn, Picture::Font},
+        {ui->ImageBtn, Picture::View},         {ui->SoundBtn, Picture::Play},
+        {ui->SoundBtn2, Picture::Play},        {ui->XYBtn, Picture::Coordinates},
+        {ui->PreviousBtn, Picture::Previous},  {ui->NextBtn, Picture::Next}};
+    for (const auto &[button, picture] : buttons)
+        button->setIcon(pictures::buttonIcon(picture, 16));
+
+    // The alignment box shows "top" without any entry being picked.
+    ui->AlignmentComboBox->setCurrentIndex(-1);
+    ui->AlignmentComboBox->setEditText(defaults::Alignment);
+    ui->AlignmentComboBox->lineEdit()->setMaxLength(limits::Alignment);
+    // Values are kept exactly as typed: no completion rewrites them.
+    for (QComboBox *box : {ui->AlignmentComboBox, ui->MultiColorComboBox, ui->FontStyleComboBox})
+        box->setCompleter(nullptr);
+
+    applyEditColor(ui->AppletBackColor, kSilver);
+    applyEditColor(ui->PageBackColor, kSilver);
+    // The two workspace fields read like labels.
+    for (QLineEdit *edit : {ui->UserDirectory, ui->HTMLFile})
+        setRoleColor(edit, QPalette::Base, palette().color(QPalette::Window));
+
+    ui->UpDown1->setRange(defaults::CharWidthMin, defaults::CharWidthMax);
+    ui->UpDown1->setBuddy(ui->CharWidth);
+
+    const QFont textFont(defaults::FontName, defaults::FontSize);
+    ui->Applet_Text->setFont(textFont);
+    FontDialog1Choice_ = {textFont, QColor(Qt::black)};
+}
+
+void TForm1::connectHandlers()
+{
+    const auto click = [this](QAbstractButton *button, void (TForm1::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, handler);
+    };
+    const auto menu = [this](QAction *action, void (TForm1::*handler)()) {
+        connect(action, &QAction::triggered, this, handler);
+    };
+
+    click(ui->NewImageBtn, &TForm1::NewImageMenuClick);
+    menu(ui->NewImageMenu, &TForm1::NewImageMenuClick);
+    click(ui->NewTextBtn, &TForm1::NewTextMenuClick);
+    menu(ui->NewTextMenu, &TForm1::NewTextMenuClick);
+    click(ui->OpenBtn, &TForm1::OpenBtnClick);
+    menu(ui->OpenMenu, &TForm1::OpenBtnClick);
+    click(ui->SaveBtn, &TForm1::SaveBtnClick);
+    menu(ui->SaveMenu, &TForm1::SaveBtnClick);
+    click(ui->NNBtn, &TForm1::NNBtnClick);
+    menu(ui->NNMenu, &TForm1::NNBtnClick);
+    click(ui->MIEBtn, &TForm1::MIEBtnClick);
+    menu(ui->MIEMenu, &TForm1::MIEBtnClick);
+    click(ui->HelpBtn, &TForm1::HelpBtnClick);
+    menu(ui->Contents1, &TForm1::Contents1Click);
+    menu(ui->About1, &TForm1::About1Click);
+    click(ui->ExitBtn, &TForm1::ExitBtnClick);
+    menu(ui->Exit1, &TForm1::ExitBtnClick);
+    menu(ui->NNSettingMenu, &TForm1::NNSettingMenuClick);
+    menu(ui->MIESettingMenu, &TForm1::MIESettingMenuClick);
+    connect(ui->CloseCurAnimBtn, &QPushButton::clicked, this, &QWidget::close);
+
+    click(ui->SpeedButton1, &TForm1::SpeedButton1Click);
+    click(ui->SpeedButton2, &TForm1::OpenColorBtn1Click);
+    click(ui->SpeedButton4, &TForm1::OpenImageBtn1Click);
+    click(ui->OpenImageBtn, &TForm1::OpenImageBtn2Click);
+    click(ui->OpenSoundBtn, &TForm1::OpenSoundBtnClick);
+    click(ui->OpenSoundBtn1, &TForm1::OpenSoundBtnClick);
+    click(ui->FontBtn, &TForm1::FontBtnClick);
+    click(ui->ImageBtn, &TForm1::ImageBtnClick);
+    click(ui->SoundBtn, &TForm1::SoundBtnClick);
+    click(ui->SoundBtn2, &TForm1::SoundBtn2Click);
+    click(ui->XYBtn, &TForm1::XYBtnClick);
+    click(ui->PreviousBtn, &TForm1::PreviousBtnClick);
+    click(ui->NextBtn, &TForm1::NextBtnClick);
+
+    connect(ui->ImageFile, &QLineEdit::textChanged, this, &TForm1::ImageFileChange);
+    connect(ui->SoundFile, &QLineEdit::textChanged, this, &TForm1::SoundFileChange);
+    connect(ui->TextSoundFile, &QLineEdit::textChanged, this, &TForm1::TextSoundFileChange);
+    connect(ui->Applet_Text, &QLineEdit::textChanged, this, &TForm1::Applet_TextChange);
+}
+
+void TForm1::FormCreate()
+{
+    // Hints, exit checks and the menu keys are watched application-wide; the filter keeps to
+    // this window's widgets.
+    qApp->installEventFilter(this);
+
+    EnableImageGroup(false, kGray);
+    EnableTextGroup(false, kGray);
+
+    record_->resetForNewWindow();
+    blankFrame_ = {};
+    PageColorText_.clear();
+
+    EnableOutputCommands(false);
+
+    ui->ClientArea->setFixedSize(kClientWidth, kClientHeight);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int screenWidth =
+        context_.screenWidth ? context_.screenWidth() : (screen ? screen->geometry().width() : 0);
+    if (screenWidth == kSmallScreenWidth) {
+        setWindowState(Qt::WindowMaximized);
+        return;
+    }
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(sizeHint());
+    if (screen)
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void TForm1::guarded(const std::function<void()> &handler)
+{
+    ui::guard(*context_.services.boxes, this, handler);
+}
+
+// --- Group operations --------------------------------------------------------------------------
+
+void TForm1::DisableFileCommands()
+{
+    for (QWidget *button : {ui->NewImageBtn, ui->NewTextBtn, ui->OpenBtn, ui->SaveBtn})
+        button->setEnabled(false);
+    for (QAction *item : {ui->NewImageMenu, ui->NewTextMenu, ui->OpenMenu, ui->SaveMenu})
+        item->setEnabled(false);
+}
+
+void TForm1::EnableImageGroup(bool enabled, ColorValue captionColor)
+{
+    setRoleColor(ui->AppletImagesGroupBox, QPalette::WindowText, toQColor(captionColor));
+    setRoleColor(ui->AppletImagesGroupBox, QPalette::Text, toQColor(captionColor));
+    for (QWidget *control :
+         {static_cast<QWidget *>(ui->ImageFile), static_cast<QWidget *>(ui->SoundFile),
+          static_cast<QWidget *>(ui->ImageDelay), static_cast<QWidget *>(ui->XPos),
+          static_cast<QWidget *>(ui->YPos), static_cast<QWidget *>(ui->OpenImageBtn),
+          static_cast<QWidget *>(ui->OpenSoundBtn), static_cast<QWidget *>(ui->PreviousBtn),
+          static_cast<QWidget *>(ui->NextBtn), static_cast<QWidget *>(ui->XYBtn)})
+        control->setEnabled(enabled);
+}
+
+void TForm1::EnableTextGroup(bool enabled, ColorValue captionColor)
+{
+    ui->Applet_Text->clear();
+    ui->TextSoundFile->clear();
+    setRoleColor(ui->AppletTextGroupBox, QPalette::WindowText, toQColor(captionColor));
+    setRoleColor(ui->AppletTextGroupBox, QPalette::Text, toQColor(captionColor));
+    // Until a font is chosen the text takes its colour from the group.
+    if (!textHasOwnFont_)
+        setTextFontColor(toQColor(captionColor));
+    for (QWidget *control :
+         {static_cast<QWidget *>(ui->Applet_Text), static_cast<QWidget *>(ui->TextSoundFile),
+          static_cast<QWidget *>(ui->MultiColorComboBox),
+          static_cast<QWidget *>(ui->FontStyleComboBox), static_cast<QWidget *>(ui->TextDelay),
+          static_cast<QWidget *>(ui->ETHCheckBox), static_cast<QWidget *>(ui->ETVCheckBox),
+          static_cast<QWidget *>(ui->FontBtn), static_cast<QWidget *>(ui->CharWidth),
+          static_cast<QWidget *>(ui->UpDown1), static_cast<QWidget *>(ui->OpenSoundBtn1)})
+        control->setEnabled(enabled);
+}
+
+void TForm1::EnableOutputCommands(bool enabled)
+{
+    ui->MIEBtn->setEnabled(enabled);
+    ui->NNBtn->setEnabled(enabled);
+    ui->NNMenu->setEnabled(enabled);
+    ui->MIEMenu->setEnabled(enabled);
+    ui->SaveBtn->setEnabled(enabled);
+    ui->SaveMenu->setEnabled(enabled);
+}
+
+// --- Hints -------------------------------------------------------------------------------------
+
+void TForm1::ShowHint(const QString &hint)
+{
+    if (!hint.isEmpty())
+        ui->StatusBar->showMessage(hint);
+    else
+        ui->StatusBar->clearMessage();
+}
+
+QString TForm1::longHintOf(const QWidget *widget) const
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (!w->statusTip().isEmpty())
+            return w->statusTip();
+        if (w == this)
+            break;
+    }
+    return {};
+}
+
+bool TForm1::event(QEvent *event)
+{
+    // What reaches the window itself are the menu items' hints.
+    if (event->type() == QEvent::StatusTip) {
+        ShowHint(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Enter && type != QEvent::Leave && type != QEvent::StatusTip &&
+        type != QEvent::FocusOut && type != QEvent::ShortcutOverride)
+        return QMainWindow::eventFilter(watched, event);
+    if (!watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    if (widget->window() != this)
+        return false;
+
+    switch (type) {
+    case QEvent::Enter:
+        ShowHint(longHintOf(widget));
+        return false;
+    case QEvent::Leave:
+        // The pointer went to the parent (a sibling's Enter follows) or out of the window.
+        ShowHint(widget == this ? QString() : longHintOf(widget->parentWidget()));
+        return false;
+    case QEvent::StatusTip:
+        // A widget's own tip comes with its Enter and Leave, handled above; only the menus'
+        // tips, sent through the menu bar, go on to the window.
+        return widget != this && !qobject_cast<QMenuBar *>(widget);
+    case QEvent::FocusOut: {
+        auto *field = qobject_cast<QLineEdit *>(widget);
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool leftField = reason != Qt::ActiveWindowFocusReason &&
+                               reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
+        if (field && leftField && !checkingExit_ &&
+            (field == ui->ImageFile || field == ui->SoundFile || field == ui->TextSoundFile ||
+             field == ui->PageBackImage)) {
+            // Checked once the focus change is complete, so the field's own focus handling
+            // is not cut short by the message box.
+            QTimer::singleShot(0, this, [this, target = QPointer<QLineEdit>(field)] {
+                if (!target || !target->isEnabled() || !isVisible())
+                    return;
+                if (target == ui->ImageFile)
+                    CheckImageFileExist();
+                else if (target == ui->PageBackImage)
+                    CheckBackImageFileExist();
+                else
+                    CheckSoundFileExist(target);
+            });
+        }
+        return false;
+    }
+    case QEvent::ShortcutOverride:
+        // Menu keys win over the focused edit: Ctrl+X ends the program while typing.
+        if (menuOwnsKey(*static_cast<QKeyEvent *>(event))) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool TForm1::menuOwnsKey(const QKeyEvent &key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    const QList<QAction *> actions = findChildren<QAction *>();
+    return std::any_of(actions.begin(), actions.end(), [&pressed](const QAction *action) {
+        return action->isEnabled() && !action->shortcut().isEmpty() &&
+               action->shortcut().matches(pressed) == QKeySequence::ExactMatch;
+    });
+}
+
+// --- Commands ----------------------------------------------------------------------------------
+
+void TForm1::pressNewButton(bool image, const QString &caption)
+{
+    QToolButton *button = image ? ui->NewImageBtn : ui->NewTextBtn;
+    button->setChecked(true);
+    if (!context_.openDirectoryDialog) {
+        button->setChecked(false);
+        return;
+    }
+    try {
+        context_.openDirectoryDialog(*this, caption);
+    } catch (...) {
+        button->setChecked(false);
+        throw;
+    }
+}
+
+void TForm1::NewImageMenuClick()
+{
+    guarded([this] { pressNewButton(true, kNewImageCaption); });
+}
+
+void TForm1::NewTextMenuClick()
+{
+    guarded([this] { pressNewButton(false, kNewTextCaption); });
+}
+
+void TForm1::OpenBtnClick()
+{
+    // Filled in when opening project files is wired.
+}
+
+void TForm1::SaveBtnClick()
+{
+    // Filled in when saving project files is wired.
+}
+
+void TForm1::NNBtnClick()
+{
+    // Filled in when the browser preview is wired.
+}
+
+void TForm1::MIEBtnClick()
+{
+    // Filled in when the browser preview is wired.
+}
+
+void TForm1::XYBtnClick()
+{
+    // Filled in when the coordinate picker is wired.
+}
+
+void TForm1::About1Click()
+{
+    // Filled in when the About box is wired.
+}
+
+void TForm1::HelpBtnClick()
+{
+    guarded([this] {
+        const QString helpFile = context_.programDirectory + kHelpFile;
+        if (context_.showHelp)
+            context_.showHelp(helpFile);
+        else
+            context_.services.shell->open(helpFile, QString(), QString(), kShowMaximized);
+    });
+}
+
+void TForm1::Contents1Click()
+{
+    HelpBtnClick();
+}
+
+void TForm1::ExitBtnClick()
+{
+    guarded([this] {
+        if (context_.exitProgram)
+            context_.exitProgram();
+        else
+            QCoreApplication::quit();
+    });
+}
+
+void TForm1::NNSettingMenuClick()
+{
+    guarded([this] {
+        if (context_.nnLocationDialog)
+            context_.nnLocationDialog->exec();
+    });
+}
+
+void TForm1::MIESettingMenuClick()
+{
+    guarded([this] {
+        if (context_.mieLocationDialog)
+            context_.mieLocationDialog->exec();
+    });
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    // Accepting hides the window; it is not destroyed and not shown again.
+    event->accept();
+}
+
+void TForm1::FormClose()
+{
+    guarded([this] {
+        if (context_.editorClosed)
+            context_.editorClosed();
+    });
+}
+
+// --- Pickers -----------------------------------------------------------------------------------
+
+std::optional<QString> TForm1::pickFile(const QString &title, const QString &filter)
+{
+    OpenDialog1.fileName.clear();
+    OpenDialog1.title = title;
+    OpenDialog1.filter = filter;
+    if (!OpenDialog1.execute())
+        return std::nullopt;
+    const QString path = OpenDialog1.fileName;
+    OpenDialog1.fileName.clear();
+    return path;
+}
+
+void TForm1::OpenImageBtn2Click()
+{
+    guarded([this] {
+        if (const auto path = pickFile(kImageTitle, kImageFilter)) {
+            ui->ImageFile->setText(*path);
+            ui->ImageBtn->setEnabled(true);
+        }
+    });
+}
+
+void TForm1::OpenImageBtn1Click()
+{
+    guarded([this] {
+        if (const auto path = pickFile(kImageTitle, kImageFilter))
+            ui->PageBackImage->setText(*path);
+    });
+}
+
+void TForm1::OpenSoundBtnClick()
+{
+    guarded([this] {
+        const auto path = pickFile(kSoundTitle, kSoundFilter);
+        if (!path)
+            return;
+        if (enabledInWindow(ui->ImageFile)) {
+            ui->SoundFile->setText(*path);
+            ui->SoundBtn->setEnabled(true);
+        } else {
+            ui->TextSoundFile->setText(*path);
+        }
+    });
+}
+
+void TForm1::applyEditColor(QLineEdit *edit, ColorValue value)
+{
+    edit->setProperty(kColorValueProperty, QVariant::fromValue(value));
+    setRoleColor(edit, QPalette::Base, toQColor(value));
+}
+
+void TForm1::pickColor(QLineEdit *edit, QString &colorText, QString (*toText)(ColorValue))
+{
+    // Any failure of the dialog or of applying its colour gives the one message; the colour
+    // and its text keep what they had.
+    try {
+        const std::optional<QColor> chosen =
+            context_.services.colors->pick(this, ColorDialog1Color_);
+        if (!chosen)
+            return;
+        const ColorValue value = toColorValue(*chosen);
+        const QString text = toText(value);
+        applyEditColor(edit, value);
+        colorText = text;
+        ColorDialog1Color_ = *chosen;
+    } catch (...) {
+        context_.services.boxes->message(this, kColorFailed);
+    }
+}
+
+void TForm1::OpenColorBtn1Click()
+{
+    guarded([this] { pickColor(ui->PageBackColor, PageColorText_, &pageColorText); });
+}
+
+void TForm1::SpeedButton1Click()
+{
+    guarded([this] { pickColor(ui->AppletBackColor, AppletColorText_, &appletColorText); });
+}
+
+void TForm1::setTextFontColor(const QColor &color)
+{
+    ui->Applet_Text->setProperty(kColorValueProperty, QVariant::fromValue(toColorValue(color)));
+    setRoleColor(ui->Applet_Text, QPalette::Text, color);
+}
+
+void TForm1::FontBtnClick()
+{
+    guarded([this] {
+        const std::optional<ui::FontChoice> chosen =
+            context_.services.fonts->pick(this, FontDialog1Choice_);
+        if (!chosen)
+            return;
+        FontDialog1Choice_ = *chosen;
+        // Only the look of the text changes; the page's style comes from the style box.
+        ui->Applet_Text->setFont(chosen->font);
+        setTextFontColor(chosen->color);
+        textHasOwnFont_ = true;
+    });
+}
+
+void TForm1::ImageBtnClick()
+{
+    guarded([this] {
+        context_.services.shell->open(ui->ImageFile->text(), QString(), QString(), kShowNormal);
+    });
+}
+
+void TForm1::SoundBtnClick()
+{
+    guarded([this] {
+        context_.services.shell->open(ui->SoundFile->text(), QString(), QString(), kShowNormal);
+    });
+}
+
+void TForm1::SoundBtn2Click()
+{
+    guarded([this] {
+        context_.services.shell->open(ui->TextSoundFile->text(), QString(), QString(), kShowNormal);
+    });
+}
+
+void TForm1::Applet_TextChange()
+{
+    guarded([this] { EnableOutputCommands(!ui->Applet_Text->text().isEmpty()); });
+}
+
+// --- Frame navigation --------------------------------------------------------------------------
+
+FrameTexts TForm1::frameOnScreen() const
+{
+    return {ui->ImageFile->text(), ui->SoundFile->text(), ui->ImageDelay->text(), ui->XPos->text(),
+            ui->YPos->text()};
+}
+
+void TForm1::showFrame(const FrameTexts &frame)
+{
+    ui->ImageFile->setText(frame.image);
+    ui->SoundFile->setText(frame.sound);
+    ui->ImageDelay->setText(frame.delay);
+    ui->XPos->setText(frame.x);
+    ui->YPos->setText(frame.y);
+}
+
+void TForm1::NextBtnClick()
+{
+    guarded([this] {
+        const navigation::NextResult result =
+            navigation::nextFrame(*record_, blankFrame_, frameOnScreen());
+        if (!result.refusal.isEmpty())
+            context_.services.boxes->message(this, result.refusal);
+        if (result.enablePrevious)
+            ui->PreviousBtn->setEnabled(true);
+        if (result.enableOutputCommands)
+            EnableOutputCommands(true);
+        if (result.show)
+            showFrame(*result.show);
+        ui->ImageBtn->setEnabled(navigation::namesExistingFile(ui->ImageFile->text()));
+        ui->SoundBtn->setEnabled(navigation::namesExistingFile(ui->SoundFile->text()));
+    });
+}
+
+void TForm1::PreviousBtnClick()
+{
+    guarded([this] {
+        const navigation::PreviousResult result =
+            navigation::previousFrame(*record_, blankFrame_, frameOnScreen());
+        if (!result.acted)
+            return;
+        showFrame(result.show);
+        // The image of a stored frame is offered for viewing without looking at the file.
+        ui->ImageBtn->setEnabled(true);
+        ui->SoundBtn->setEnabled(navigation::namesExistingFile(ui->SoundFile->text()));
+        if (result.disablePrevious)
+            ui->PreviousBtn->setEnabled(false);
+    });
+}
+
+void TForm1::ImageFileChange()
+{
+    ui->ImageBtn->setEnabled(navigation::namesExistingFile(ui->ImageFile->text()));
+}
+
+void TForm1::SoundFileChange()
+{
+    ui->SoundBtn->setEnabled(navigation::namesExistingFile(ui->SoundFile->text()));
+}
+
+void TForm1::TextSoundFileChange()
+{
+    ui->SoundBtn2->setEnabled(navigation::namesExistingFile(ui->TextSoundFile->text()));
+}
+
+void TForm1::exitCheck(QLineEdit *field, const QString &ending)
+{
+    const std::optional<QString> warning = navigation::missingFileWarning(field->text(), ending);
+    if (!warning)
+        return;
+    // The focus moves while the message is shown and again when it returns to the field;
+    // neither move is a field being left by the user.
+    checkingExit_ = true;
+    context_.services.boxes->message(this, *warning);
+    field->setFocus(Qt::OtherFocusReason);
+    checkingExit_ = false;
+}
+
+void TForm1::CheckImageFileExist()
+{
+    guarded([this] { exitCheck(ui->ImageFile, navigation::kMissingFileEnding); });
+}
+
+void TForm1::CheckSoundFileExist(QLineEdit *field)
+{
+    guarded([this, field] { exitCheck(field, navigation::kMissingFileEnding); });
+}
+
+void TForm1::CheckBackImageFileExist()
+{
+    guarded([this] { exitCheck(ui->PageBackImage, navigation::kMissingBackImageEnding); });
+}
+
+// --- Document values ---------------------------------------------------------------------------
+
+bool TForm1::enabledInWindow(const QWidget *widget) const
+{
+    // The editor's contents are disabled as a whole while the directory dialog is open; the
+    // kind is told by the control's own state.
+    return widget->isEnabledTo(ui->ClientArea);
+}
+
+DocumentValues TForm1::documentValues() const
+{
+    DocumentValues values;
+    if (enabledInWindow(ui->ImageFile))
+        values.kind = AnimationKind::Image;
+    else if (enabledInWindow(ui->Applet_Text))
+        values.kind = AnimationKind::Text;
+    values.userDirectory = ui->UserDirectory->text();
+
+    values.pageBackColor = heldColor(ui->PageBackColor);
+    values.pageColorText = PageColorText_;
+    values.pageBackImage = ui->PageBackImage->text();
+
+    values.appletWidth = ui->AppletWidth->text();
+    values.appletHeight = ui->AppletHeight->text();
+    values.hSpacing = ui->HSpacing->text();
+    values.vSpacing = ui->VSpacing->text();
+    const QComboBox *alignment = ui->AlignmentComboBox;
+    values.alignment = alignment->currentText();
+    // An editable box keeps its index while its text is typed over: the entry counts as
+    // selected only while the box still shows it.
+    const int index = alignment->currentIndex();
+    values.alignmentIndex =
+        index >= 0 && alignment->itemText(index) == alignment->currentText() ? index : -1;
+    values.appletBackColor = heldColor(ui->AppletBackColor);
+    values.appletColorText = AppletColorText_;
+
+    if (ui->RepeatRadioButton->isChecked())
+        values.duration = DurationChoice::Repeat;
+    else if (ui->StopRadioButton->isChecked())
+        values.duration = DurationChoice::Stop;
+    else
+        values.duration = DurationChoice::Continuous;
+    values.repeatTime = ui->RepeatTime->text();
+    values.stopTime = ui->StopTime->text();
+    values.url = ui->URL->text();
+
+    values.frames = committedFrames(*record_);
+
+    values.text = ui->Applet_Text->text();
+    values.textSoundFile = ui->TextSoundFile->text();
+    const QFont font = ui->Applet_Text->font();
+    values.fontName = font.family();
+    values.fontSize = font.pointSize();
+    values.fontColor = heldColor(ui->Applet_Text);
+    values.fontStyle = ui->FontStyleComboBox->currentText();
+    values.multiColor = ui->MultiColorComboBox->currentText();
+    values.charWidth = ui->CharWidth->text();
+    values.textDelay = ui->TextDelay->text();
+    values.eth = ui->ETHCheckBox->isChecked();
+    values.etv = ui->ETVCheckBox->isChecked();
+    return values;
+}
+
+// --- EditorHost --------------------------------------------------------------------------------
+
+QString TForm1::userDirectory() const
+{
+    return ui->UserDirectory->text();
+}
+
+void TForm1::setUserDirectory(const QString &text)
+{
+    ui->UserDirectory->setText(text);
+}
+
+bool TForm1::newImageDown() const
+{
+    return ui->NewImageBtn->isChecked();
+}
+
+bool TForm1::newTextDown() const
+{
+    return ui->NewTextBtn->isChecked();
+}
+
+void TForm1::releaseNewImage()
+{
+    ui->NewImageBtn->setChecked(false);
+}
+
+void TForm1::releaseNewText()
+{
+    ui->NewTextBtn->setChecked(false);
+}
+
+void TForm1::setEditorEnabled(bool enabled)
+{
+    // The window itself stays enabled, so a dialog above it can still be used.
+    editorEnabled_ = enabled;
+    ui->ClientArea->setEnabled(enabled);
+    menuBar()->setEnabled(enabled);
+}
+
+void TForm1::enableCloseCurAnim()
+{
+    ui->CloseCurAnimBtn->setEnabled(true);
+}
+
+// --- ProjectTarget -----------------------------------------------------------------------------
+
+void TForm1::disableNewAndOpen()
+{
+    for (QWidget *button : {ui->NewImageBtn, ui->NewTextBtn, ui->OpenBtn})
+        button->setEnabled(false);
+    for (QAction *item : {ui->NewImageMenu, ui->NewTextMenu, ui->OpenMenu})
+        item->setEnabled(false);
+}
+
+void TForm1::setAppletWidth(const QString &text)
+{
+    ui->AppletWidth->setText(text);
+}
+
+void TForm1::setAppletHeight(const QString &text)
+{
+    ui->AppletHeight->setText(text);
+}
+
+void TForm1::setHSpacing(const QString &text)
+{
+    ui->HSpacing->setText(text);
+}
+
+void TForm1::setVSpacing(const QString &text)
+{
+    ui->VSpacing->setText(text);
+}
+
+void TForm1::setAlignmentIndex(int index)
+{
+    QComboBox *box = ui->AlignmentComboBox;
+    if (index >= 0 && index < box->count()) {
+        box->setCurrentIndex(index);
+        box->setEditText(box->itemText(index));
+        return;
+    }
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+}
+
+void TForm1::setAppletBackColor(ColorValue value)
+{
+    applyEditColor(ui->AppletBackColor, value);
+    AppletColorText_ = appletColorText(value);
+}
+
+void TForm1::setDuration(DurationChoice choice, const QString &count)
+{
+    switch (choice) {
+    case DurationChoice::Continuous:
+        ui->ContinuousRadioButton->setChecked(true);
+        break;
+    case DurationChoice::Repeat:
+        ui->RepeatRadioButton->setChecked(true);
+        ui->RepeatTime->setText(count);
+        break;
+    case DurationChoice::Stop:
+        ui->StopRadioButton->setChecked(true);
+        ui->StopTime->setText(count);
+        break;
+    }
+}
+
+void TForm1::setUrl(const QString &text)
+{
+    ui->URL->setText(text);
+}
+
+void TForm1::setPageBackColor(ColorValue value)
+{
+    applyEditColor(ui->PageBackColor, value);
+    PageColorText_ = pageColorText(value);
+}
+
+void TForm1::setPageBackImage(const QString &text)
+{
+    ui->PageBackImage->setText(text);
+}
+
+void TForm1::enableImageGroup()
+{
+    EnableImageGroup(true, kBlack);
+}
+
+void TForm1::commitFrame(int position, const FrameTexts &frame)
+{
+    showFrame(frame);
+    record_->FrameCount = std::clamp(position, 0, kMaxFrames);
+    NextBtnClick();
+}
+
+void TForm1::enableTextGroup()
+{
+    EnableTextGroup(true, kBlack);
+}
+
+void TForm1::setText(const QString &text)
+{
+    ui->Applet_Text->setText(text);
+}
+
+void TForm1::setTextSoundFile(const QString &text)
+{
+    ui->TextSoundFile->setText(text);
+}
+
+void TForm1::setFontName(const QString &name)
+{
+    QFont font = ui->Applet_Text->font();
+    font.setFamily(name);
+    ui->Applet_Text->setFont(font);
+    textHasOwnFont_ = true;
+}
+
+void TForm1::setFontSize(int points)
+{
+    // A size below one point cannot be shown; the text keeps its size.
+    if (points > 0) {
+        QFont font = ui->Applet_Text->font();
+        font.setPointSize(points);
+        ui->Applet_Text->setFont(font);
+    }
+    textHasOwnFont_ = true;
+}
+
+void TForm1::setFontColor(ColorValue value)
+{
+    setTextFontColor(toQColor(value));
+    ui->Applet_Text->setProperty(kColorValueProperty, QVariant::fromValue(value));
+    textHasOwnFont_ = true;
+}
+
+void TForm1::setFontStyleText(const QString &text)
+{
+    ui->FontStyleComboBox->setEditText(text);
+}
+
+void TForm1::setMultiColor(const QString &text)
+{
+    ui->MultiColorComboBox->setEditText(text);
+}
+
+void TForm1::setCharWidth(const QString &text)
+{
+    ui->CharWidth->setText(text);
+}
+
+void TForm1::setTextDelay(const QString &text)
+{
+    ui->TextDelay->setText(text);
+}
+
+void TForm1::setETH(bool checked)
+{
+    ui->ETHCheckBox->setChecked(checked);
+}
+
+void TForm1::setETV(bool checked)
+{
+    ui->ETVCheckBox->setChecked(checked);
+}
+
+void TForm1::enableOutputCommands()
+{
+    EnableOutputCommands(true);
+}
+
+} // namespace ruvel

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "Document.h"
+#include "EditorContext.h"
+#include "EditorHost.h"
+#include "EditorOpenDialog.h"
+#include "FrameNavigation.h"
+#include "ProjectTarget.h"
+
+#include <QColor>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class QKeyEvent;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace ruvel {
+
+// The editor window "Current Animation": it holds one animation document in its controls and
+// the program-wide record, and offers every command of the program. The layout is TForm1.ui;
+// every control carries its name as objectName.
+class TForm1 : public QMainWindow, public EditorHost, public ProjectTarget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(const EditorContext &context, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Every document value as the controls and the record hold it now.
+    DocumentValues documentValues() const;
+    // The two colour texts the page writer uses; empty until a colour is chosen or loaded.
+    const QString &PageColorText() const { return PageColorText_; }
+    const QString &AppletColorText() const { return AppletColorText_; }
+    DocumentRecord &record() { return *record_; }
+
+    // The group operations: the only way the window's modes change.
+    void DisableFileCommands() override;
+    void EnableImageGroup(bool enabled, ColorValue captionColor) override;
+    void EnableTextGroup(bool enabled, ColorValue captionColor) override;
+    void EnableOutputCommands(bool enabled);
+
+    // Event handlers, named after control and event.
+    void ShowHint(const QString &hint);
+    void NewImageMenuClick();
+    void NewTextMenuClick();
+    void OpenBtnClick();
+    void SaveBtnClick();
+    void NNBtnClick();
+    void MIEBtnClick();
+    void HelpBtnClick();
+    void Contents1Click();
+    void About1Click();
+    void ExitBtnClick();
+    void NNSettingMenuClick();
+    void MIESettingMenuClick();
+    void OpenImageBtn2Click();
+    void OpenImageBtn1Click();
+    void OpenSoundBtnClick();
+    void OpenColorBtn1Click();
+    void SpeedButton1Click();
+    void FontBtnClick();
+    void ImageBtnClick();
+    void SoundBtnClick();
+    void SoundBtn2Click();
+    void XYBtnClick();
+    void Applet_TextChange();
+    void NextBtnClick();
+    void PreviousBtnClick();
+    void ImageFileChange();
+    void SoundFileChange();
+    void TextSoundFileChange();
+    void CheckImageFileExist();
+    void CheckSoundFileExist(QLineEdit *field);
+    void CheckBackImageFileExist();
+
+    // EditorHost: what the output directory dialog uses.
+    QWidget *editorWidget() override { return this; }
+    QString userDirectory() const override;
+    void setUserDirectory(const QString &text) override;
+    bool newImageDown() const override;
+    bool newTextDown() const override;
+    void releaseNewImage() override;
+    void releaseNewText() override;
+    void setEditorEnabled(bool enabled) override;
+    bool editorEnabled() const override { return editorEnabled_; }
+    void enableCloseCurAnim() override;
+
+    // ProjectTarget: what the project reader fills.
+    void disableNewAndOpen() override;
+    void setAppletWidth(const QString &text) override;
+    void setAppletHeight(const QString &text) override;
+    void setHSpacing(const QString &text) override;
+    void setVSpacing(const QString &text) override;
+    void setAlignmentIndex(int index) override;
+    void setAppletBackColor(ColorValue value) override;
+    void setDuration(DurationChoice choice, const QString &count) override;
+    void setUrl(const QString &text) override;
+    void setPageBackColor(ColorValue value) override;
+    void setPageBackImage(const QString &text) override;
+    void enableImageGroup() override;
+    void commitFrame(int position, const FrameTexts &frame) override;
+    void enableTextGroup() override;
+    void setText(const QString &text) override;
+    void setTextSoundFile(const QString &text) override;
+    void setFontName(const QString &name) override;
+    void setFontSize(int points) override;
+    void setFontColor(ColorValue value) override;
+    void setFontStyleText(const QString &text) override;
+    void setMultiColor(const QString &text) override;
+    void setCharWidth(const QString &text) override;
+    void setTextDelay(const QString &text) override;
+    void setETH(bool checked) override;
+    void setETV(bool checked) override;
+    void enableOutputCommands() override;
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void setupControls();
+    void connectHandlers();
+    void FormCreate();
+    void FormClose();
+    // Runs one handler through the guard, so an error ends only that action.
+    void guarded(const std::function<void()> &handler);
+
+    void pressNewButton(bool image, const QString &caption);
+    void pickColor(QLineEdit *edit, QString &colorText, QString (*toText)(ColorValue));
+    void applyEditColor(QLineEdit *edit, ColorValue value);
+    void setTextFontColor(const QColor &color);
+    std::optional<QString> pickFile(const QString &title, const QString &filter);
+    FrameTexts frameOnScreen() const;
+    void showFrame(const FrameTexts &frame);
+    bool enabledInWindow(const QWidget *widget) const;
+    // The long hint of `widget`: its own, else that of the nearest parent that has one.
+    QString longHintOf(const QWidget *widget) const;
+    bool menuOwnsKey(const QKeyEvent &key) const;
+    void exitCheck(QLineEdit *field, const QString &ending);
+
+    EditorContext context_;
+    std::unique_ptr<::Ui::TForm1> ui;
+    DocumentRecord ownRecord_; // used only when the context brings no record
+    DocumentRecord *record_;
+    navigation::BlankFrameStore blankFrame_;
+    QString PageColorText_;
+    QString AppletColorText_;
+    EditorOpenDialog OpenDialog1;
+    QColor ColorDialog1Color_ = Qt::black; // the colour last chosen in the colour dialog
+    ui::FontChoice FontDialog1Choice_;     // the font last chosen in the font dialog
+    bool textHasOwnFont_ = false;          // the text's font no longer follows the group's colour
+    bool editorEnabled_ = true;
+    bool checkingExit_ = false;
+};
+
+} // namespace ruvel
