@@ -3,10 +3,10 @@
 #include "ButtonPictures.h"
 #include "platform/Platform.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,8 +99,27 @@ void BrowserLocationDialog::showEvent(QShowEvent *event)
 void BrowserLocationDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (!isActiveWindow()) {
+        leftFor_ = QApplication::activeWindow();
+        return;
+    }
+    // The form counts as activated when the user comes to it from another window of the
+    // program. Coming back from its own browse dialog or message box keeps the focus where
+    // it is, so a picked program leaves the focus on OK.
+    const QWidget *from = leftFor_;
+    leftFor_ = nullptr;
+    if (from && !ownsWindow(from))
         handle(&BrowserLocationDialog::FormActivate);
+}
+
+bool BrowserLocationDialog::ownsWindow(const QWidget *window) const
+{
+    for (const QWidget *w = window; w; w = w->parentWidget())
+        if (w == this)
+            return true;
+    return false;
 }
 
 void BrowserLocationDialog::FormActivate()

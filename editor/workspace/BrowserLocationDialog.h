@@ -4,6 +4,7 @@
 #include "Services.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 class QFrame;
@@ -32,6 +33,7 @@ protected:
 private:
     void buildControls(const QString &labelText);
     void handle(void (BrowserLocationDialog::*handler)());
+    bool ownsWindow(const QWidget *window) const;
 
     void FormActivate();
     void SpeedButton1Click();
@@ -45,6 +47,7 @@ private:
     ui::Services services_;
     // The browse dialog's settings; its file name is cleared after each pick.
     ui::FileDialogRequest OpenDialog1;
+    QPointer<QWidget> leftFor_; // the window that took the activation from this one
 
     QFrame *Bevel1 = nullptr;
     QLabel *Label1 = nullptr;

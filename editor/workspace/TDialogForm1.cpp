@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace ruvel {
 
@@ -80,6 +81,10 @@ void TDialogForm1::buildControls()
         new QLabel(QStringLiteral("(Put Ruvel created files in following directory:..) "), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(27, 212, 218, 13);
+    // A stand-in for the asked font may be wider: grow so the whole caption shows.
+    const QSize needed = Label2->sizeHint();
+    Label2->resize(std::max(Label2->width(), needed.width()),
+                   std::max(Label2->height(), needed.height()));
 
     FolderPath = new QLineEdit(this);
     FolderPath->setObjectName(QStringLiteral("FolderPath"));

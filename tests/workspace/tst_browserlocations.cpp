@@ -4,6 +4,7 @@
 #include "TOKBottomDlg.h"
 #include "TOKBottomDlg1.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -101,6 +102,7 @@ private slots:
     void dialogs_layout();
     void edit1_okOnlyWhileFileExists_data();
     void edit1_okOnlyWhileFileExists();
+    void activation_focusesEdit1UnlessBackFromOwnWindow();
     void browse_titlesAndFilter_data();
     void browse_titlesAndFilter();
     void modal_okAndEscape();
@@ -262,6 +264,39 @@ void BrowserLocationsTest::edit1_okOnlyWhileFileExists()
     QCOMPARE(okButton->isEnabled(), ok);
     if (ok)
         QVERIFY(okButton->hasFocus());
+    dialog->close();
+}
+
+void BrowserLocationsTest::activation_focusesEdit1UnlessBackFromOwnWindow()
+{
+    World w;
+    QWidget editor;
+    editor.show();
+    BrowserLocationDialog *dialog = w.nn.get();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto *edit = control<QLineEdit>(dialog, "Edit1");
+    auto *okButton = control<QPushButton>(dialog, "OKBtn");
+    edit->setText(w.browsers.value(QStringLiteral("nn")));
+    QVERIFY(okButton->hasFocus());
+
+    // A window of its own (the browse dialog, a message box) comes and goes: focus stays on OK.
+    {
+        QDialog own(dialog);
+        own.show();
+        own.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &own);
+    }
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QVERIFY(okButton->hasFocus());
+
+    // Coming to it from another window of the program puts the focus into Edit1.
+    editor.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &editor);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QVERIFY(edit->hasFocus());
     dialog->close();
 }
 

@@ -192,13 +192,20 @@ void DirectoryDialogTest::controls()
     QPointer<TDialogForm1> dialog = w.open(AnimationKind::Text);
     auto *widget = dialog->findChild<QWidget *>(name);
     QVERIFY(widget);
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        // The label keeps its place and grows when the stand-in font needs more room.
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->pos(), place.topLeft());
+        QVERIFY(label->width() >= std::max(place.width(), label->sizeHint().width()));
+        QVERIFY(label->geometry().right() < dialog->width());
+        dialog->close();
+        return;
+    }
     QCOMPARE(widget->geometry(), place);
     if (auto *button = qobject_cast<QPushButton *>(widget)) {
         QCOMPARE(button->text(), text);
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(!button->icon().isNull());
-    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
-        QCOMPARE(label->text(), text);
     }
     dialog->close();
 }
