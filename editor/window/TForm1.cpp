@@ -118,6 +118,9 @@ void TForm1::setupControls()
     ui->UpDown1->setRange(defaults::CharWidthMin, defaults::CharWidthMax);
     ui->UpDown1->setBuddy(ui->CharWidth);
 
+    // The first field takes the focus, not the first button (which would be Exit).
+    ui->AppletWidth->setFocus();
+
     const QFont textFont(defaults::FontName, defaults::FontSize);
     ui->Applet_Text->setFont(textFont);
     FontDialog1Choice_ = {textFont, QColor(Qt::black)};
@@ -658,17 +661,21 @@ void TForm1::PreviousBtnClick()
 
 void TForm1::ImageFileChange()
 {
-    ui->ImageBtn->setEnabled(navigation::namesExistingFile(ui->ImageFile->text()));
+    guarded(
+        [this] { ui->ImageBtn->setEnabled(navigation::namesExistingFile(ui->ImageFile->text())); });
 }
 
 void TForm1::SoundFileChange()
 {
-    ui->SoundBtn->setEnabled(navigation::namesExistingFile(ui->SoundFile->text()));
+    guarded(
+        [this] { ui->SoundBtn->setEnabled(navigation::namesExistingFile(ui->SoundFile->text())); });
 }
 
 void TForm1::TextSoundFileChange()
 {
-    ui->SoundBtn2->setEnabled(navigation::namesExistingFile(ui->TextSoundFile->text()));
+    guarded([this] {
+        ui->SoundBtn2->setEnabled(navigation::namesExistingFile(ui->TextSoundFile->text()));
+    });
 }
 
 void TForm1::exitCheck(QLineEdit *field, const QString &ending)
