@@ -28,12 +28,13 @@ std::vector<CopyRow> buildPlan()
 {
     auto s = [](const char *name) { return QString::fromLatin1(name); };
     const QString program = platform::executableName(s("Ruvel"));
+    const QStringList viewer{s("RuvelViewer"), s("RuvelViewer.class"), s("RuvelPage.class")};
     // clang-format off
     // file, directory, before showing, between showing and copying, after copying[, program]
     return {
         {s("RImageAnim.class"), top,    {deleteOld}, {},               {step, pause1000}},
         {s("RTextAnim.class"),  top,    {deleteOld}, {},               {step, step, pause1000}},
-        {program,               top,    {deleteOld}, {},               {step, step, pause1000, step, step}, true},
+        {program,               top,    {deleteOld}, {},               {step, step, pause1000, step, step}, true, viewer},
         {s("Ruvel.hlp"),        top,    {},          {step, pause500}, {}},
         {s("ReadMe.txt"),       top,    {},          {step, pause500}, {}},
         {s("Order.txt"),        top,    {},          {step, pause500}, {makeDemo}},
@@ -139,6 +140,11 @@ void perform(const std::vector<PlanAction> &actions, const CopyRow &row, const Q
 
 } // namespace
 
+bool isProgramCompanion(const QString &file)
+{
+    return file == QLatin1String("RuvelViewer");
+}
+
 const std::vector<CopyRow> &copyPlan()
 {
     static const std::vector<CopyRow> plan = buildPlan();
@@ -202,6 +208,13 @@ void runCopies(const QString &sourceDirectory, const QString &installDirectory,
         if (row.program)
             makeExecutable(target);
         progress.fileCopied(target);
+        for (const QString &companion : row.companions) {
+            const QString from = below(sourceDirectory, {companion});
+            refuseCopyOntoItself(from, below(into, {companion}));
+            CopyIntoDirectory(from, into);
+            if (isProgramCompanion(companion))
+                makeExecutable(below(into, {companion}));
+        }
         perform(row.after, row, source, installDirectory, progress);
     }
 }

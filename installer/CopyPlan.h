@@ -33,7 +33,14 @@ struct CopyRow
     std::vector<PlanAction> between; // after showing the pair, before copying
     std::vector<PlanAction> after;   // after the copy
     bool program = false;            // the editor itself: the copy must stay startable
+    // Files that travel with this one into the same directory, copied right after it without a
+    // pair of their own: the applet viewer comes with the editor, so page authors can preview
+    // pages although no current browser runs applets.
+    QStringList companions = {};
 };
+
+// The companion files that are programs and must stay startable.
+bool isProgramCompanion(const QString &file);
 
 // The 32 copies in their order.
 const std::vector<CopyRow> &copyPlan();

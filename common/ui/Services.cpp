@@ -7,14 +7,26 @@
 
 namespace ruvel::ui {
 
+namespace {
+
+// Kept apart from Qt's display name, which Qt would append to every window caption.
+QString &titleStore()
+{
+    static QString title;
+    return title;
+}
+
+} // namespace
+
 QString applicationTitle()
 {
-    return QGuiApplication::applicationDisplayName();
+    return titleStore();
 }
 
 void setApplicationTitle(const QString &title)
 {
-    QGuiApplication::setApplicationDisplayName(title);
+    titleStore() = title;
+    QCoreApplication::setApplicationName(title);
 }
 
 QString errorBoxText(const QString &message)

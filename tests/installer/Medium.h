@@ -46,6 +46,24 @@ inline QStringList installedLayout()
     return layout;
 }
 
+// The applet viewer's files, copied with the editor without pairs of their own.
+inline QStringList viewerFiles()
+{
+    return {QStringLiteral("RuvelViewer"), QStringLiteral("RuvelViewer.class"),
+            QStringLiteral("RuvelPage.class")};
+}
+
+// Every file an installation holds once the first `rows` copies are done, sorted.
+inline QStringList installedFiles(int rows = 32)
+{
+    QStringList files = installedLayout().mid(0, rows);
+    if (rows > 2)
+        files << viewerFiles();
+    files.removeDuplicates();
+    files.sort();
+    return files;
+}
+
 // The file name on the medium, whatever the row's letter case ("RImageAnim.Html" is written
 // as "RImageAnim.html" there, as the page build makes it).
 inline QString mediumName(const QString &relative)
@@ -83,7 +101,7 @@ inline QByteArray readFile(const QString &path)
 // Writes every medium file into `directory`; returns false when one could not be written.
 inline bool write(const QString &directory)
 {
-    for (const QString &relative : installedLayout()) {
+    for (const QString &relative : installedLayout() + viewerFiles()) {
         const QString name = mediumName(relative);
         if (!writeFile(join(directory, name), contentOf(name)))
             return false;

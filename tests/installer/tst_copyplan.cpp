@@ -55,6 +55,7 @@ private slots:
     void copies_replaceAnExistingInstallation();
     void copies_stopAtTheFirstFailure_data();
     void copies_stopAtTheFirstFailure();
+    void copies_missingViewerFileStopsAfterTheEditor();
     void copies_refuseToInstallOntoTheMedium_data();
     void copies_refuseToInstallOntoTheMedium();
     void restoreLongNames_data();
@@ -83,9 +84,7 @@ void CopyPlanTest::copies_giveTheInstalledLayoutWithTheSourcesBytes()
     RecordingProgress progress;
     runCopies(source_, install_, progress);
 
-    QStringList expected = medium::installedLayout();
-    expected.removeDuplicates();
-    expected.sort();
+    const QStringList expected = medium::installedFiles();
     QCOMPARE(medium::filesBelow(install_), expected);
     for (const QString &relative : expected) {
         const QString name = medium::mediumName(relative);
@@ -98,6 +97,9 @@ void CopyPlanTest::copies_giveTheInstalledLayoutWithTheSourcesBytes()
     QVERIFY(!QFileInfo(join(source_, medium::installedLayout().at(2))).isExecutable());
     QVERIFY(QFileInfo(join(install_, medium::installedLayout().at(2))).isExecutable());
     QVERIFY(!QFileInfo(join(install_, QStringLiteral("Ruvel.hlp"))).isExecutable());
+    // The viewer's launcher can be chosen as a browser location and started.
+    QVERIFY(QFileInfo(join(install_, QStringLiteral("RuvelViewer"))).isExecutable());
+    QVERIFY(!QFileInfo(join(install_, QStringLiteral("RuvelViewer.class"))).isExecutable());
     QCOMPARE(progress.copied.size(), 32);
     QCOMPARE(progress.copied.last(), join(install_, QStringLiteral("Demo/Sound/Sound10.au")));
 }
@@ -194,10 +196,25 @@ void CopyPlanTest::copies_stopAtTheFirstFailure()
     QCOMPARE(progress.pairs.size(), failingRow + 1);
     QCOMPARE(progress.pairs.last().at(1), join(install_, failing));
     QCOMPARE(progress.copied.size(), failingRow);
-    QStringList expectedFiles = layout.mid(0, failingRow);
-    expectedFiles.removeDuplicates();
-    expectedFiles.sort();
-    QCOMPARE(medium::filesBelow(install_), expectedFiles);
+    QCOMPARE(medium::filesBelow(install_), medium::installedFiles(failingRow));
+}
+
+void CopyPlanTest::copies_missingViewerFileStopsAfterTheEditor()
+{
+    QVERIFY(QFile::remove(join(source_, QStringLiteral("RuvelViewer.class"))));
+    RecordingProgress progress;
+    QString message;
+    try {
+        runCopies(source_, install_, progress);
+    } catch (const Error &error) {
+        message = error.message();
+    }
+    QCOMPARE(message, "Cannot open file " + join(source_, QStringLiteral("RuvelViewer.class")));
+    // The editor's pair is the last one shown; the launcher before the missing class is there.
+    QCOMPARE(progress.pairs.size(), 3);
+    QStringList expected = medium::installedLayout().mid(0, 3) << QStringLiteral("RuvelViewer");
+    expected.sort();
+    QCOMPARE(medium::filesBelow(install_), expected);
 }
 
 void CopyPlanTest::copies_refuseToInstallOntoTheMedium_data()

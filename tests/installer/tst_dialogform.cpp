@@ -424,9 +424,7 @@ void DialogFormTest::browse_installsIntoTheChosenDirectoryFromTheStartDirectory(
     QCOMPARE(dialog->SourceDirectory, source_);
     QTRY_COMPARE(endCodes_, QList<int>{0});
     QVERIFY(fakes_.boxes.errors().isEmpty());
-    QStringList layout = medium::installedLayout();
-    layout.sort();
-    QCOMPARE(medium::filesBelow(chosen), layout);
+    QCOMPARE(medium::filesBelow(chosen), medium::installedFiles());
     QVERIFY(!QFileInfo::exists(join(default_, QStringLiteral("RImageAnim.class"))));
 }
 
