@@ -1,5 +1,6 @@
 #include "EditorUpDown.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -45,8 +46,11 @@ EditorUpDown::EditorUpDown(QWidget *parent)
 
 void EditorUpDown::setBuddy(QLineEdit *buddy)
 {
+    if (buddy_)
+        buddy_->removeEventFilter(this);
     buddy_ = buddy;
     if (buddy_) {
+        buddy_->installEventFilter(this);
         if (const auto value = number(buddy_->text()))
             position_ = std::clamp(*value, minimum_, maximum_);
     }
@@ -57,6 +61,19 @@ void EditorUpDown::setRange(int minimum, int maximum)
     minimum_ = minimum;
     maximum_ = maximum;
     position_ = std::clamp(position_, minimum_, maximum_);
+}
+
+bool EditorUpDown::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == buddy_ && event->type() == QEvent::KeyPress && isEnabled()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::NoModifier &&
+            (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            step(key->key() == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void EditorUpDown::step(int delta)

@@ -11,6 +11,7 @@ namespace ruvel {
 // Up-down arrows beside an edit (the classic up-down control with an associated edit): each
 // click steps the number in the edit by one within a range, without wrapping. The edit's text
 // stays free text; when it holds no number the arrows step from the last position they set.
+// The Up and Down keys in the edit step it as the arrows do.
 class EditorUpDown : public QWidget
 {
     Q_OBJECT
@@ -25,6 +26,9 @@ public:
 public slots:
     void stepUp() { step(+1); }
     void stepDown() { step(-1); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void step(int delta);

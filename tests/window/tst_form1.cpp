@@ -910,7 +910,7 @@ void Form1Test::alignmentSelection()
 void Form1Test::upDownSteps_data()
 {
     QTest::addColumn<QString>("start");
-    QTest::addColumn<QString>("steps"); // u up, d down
+    QTest::addColumn<QString>("steps"); // u up, d down; U and D the arrow keys in the edit
     QTest::addColumn<QString>("result");
     QTest::newRow("up from the default") << "10"
                                          << "u"
@@ -930,6 +930,12 @@ void Form1Test::upDownSteps_data()
     QTest::newRow("text is no number: steps from the last position") << "abc"
                                                                      << "u"
                                                                      << "11";
+    QTest::newRow("arrow keys in the edit") << "10"
+                                            << "UUD"
+                                            << "11";
+    QTest::newRow("arrow keys stop at 100 too") << "100"
+                                                << "U"
+                                                << "100";
 }
 
 void Form1Test::upDownSteps()
@@ -944,8 +950,13 @@ void Form1Test::upDownSteps()
     auto *up = upDown->findChild<QAbstractButton *>(QStringLiteral("UpArrow"));
     auto *down = upDown->findChild<QAbstractButton *>(QStringLiteral("DownArrow"));
     QVERIFY(up && down);
-    for (const QChar step : steps)
-        (step == QLatin1Char('u') ? up : down)->click();
+    for (const QChar step : steps) {
+        if (step == QLatin1Char('U') || step == QLatin1Char('D'))
+            QTest::keyClick(editor.edit("CharWidth"),
+                            step == QLatin1Char('U') ? Qt::Key_Up : Qt::Key_Down);
+        else
+            (step == QLatin1Char('u') ? up : down)->click();
+    }
     QCOMPARE(editor.edit("CharWidth")->text(), result);
     // Values are texts: the edit takes any text without checking it.
     editor.form->setCharWidth(QStringLiteral("x9"));
