@@ -50,8 +50,17 @@ DriveComboBox::DriveComboBox(QWidget *parent) : QComboBox(parent)
         setDrive(current);
     filling_ = false;
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        if (!filling_)
+        if (filling_)
+            return;
+        pickChanged_ = true;
+        emit driveChanged();
+    });
+    // Picking the drive already shown signals too: where volumes are mounted inside one tree,
+    // the directory list may have been moved off that drive, and the pick takes it back.
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!pickChanged_)
             emit driveChanged();
+        pickChanged_ = false;
     });
 }
 

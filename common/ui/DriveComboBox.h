@@ -34,11 +34,13 @@ public:
     static QString normalizedRoot(const QString &root);
 
 signals:
-    // The selected drive changed, by the user's pick or by setDrive().
+    // The user picked a drive (also the one already selected), or setDrive() changed the
+    // selection.
     void driveChanged();
 
 private:
     bool filling_ = false;
+    bool pickChanged_ = false; // the current pick already signalled through the index change
 };
 
 } // namespace ruvel::ui

@@ -72,6 +72,7 @@ private slots:
     void directoryListBox_rootHasItsSeparator();
     void directoryListBox_setDrive_data();
     void directoryListBox_setDrive();
+    void directoryListBox_setDrive_returnsAfterLeavingByNavigation();
     void directoryListBox_rereadTree_showsNewDirectory();
 
     void fileListBox_listsFilesOnly();
@@ -129,9 +130,12 @@ void ListWidgetsTest::driveComboBox_setRoots_keepsSelection()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(box.roots(), QStringList({QStringLiteral("/"), QStringLiteral("/b")}));
 
-    // A user's pick signals as well.
+    // A user's pick signals once, also when it picks the drive already selected.
     box.setCurrentIndex(1);
+    emit box.activated(1);
     QCOMPARE(spy.count(), 2);
+    emit box.activated(1);
+    QCOMPARE(spy.count(), 3);
 }
 
 void ListWidgetsTest::driveComboBox_startsOnCurrentDrive()
@@ -267,6 +271,20 @@ void ListWidgetsTest::directoryListBox_setDrive()
         QVERIFY(QDir(temp.filePath(visitedOnR1)).removeRecursively());
     list.setDrive(r1);
     QCOMPARE(list.directory(), native(temp.filePath(expectedBack)));
+}
+
+void ListWidgetsTest::directoryListBox_setDrive_returnsAfterLeavingByNavigation()
+{
+    // Where volumes are mounted inside one tree, opening entries can lead off a drive; picking
+    // the drive again goes back to where the list was on it.
+    QTemporaryDir temp;
+    makeDirs(temp.path(), {QStringLiteral("r1/a"), QStringLiteral("elsewhere")});
+    DirectoryListBox list;
+    list.setDrive(native(temp.filePath(QStringLiteral("r1"))));
+    QVERIFY(list.setDirectory(temp.filePath(QStringLiteral("r1/a"))));
+    QVERIFY(list.setDirectory(temp.filePath(QStringLiteral("elsewhere"))));
+    list.setDrive(native(temp.filePath(QStringLiteral("r1"))));
+    QCOMPARE(list.directory(), native(temp.filePath(QStringLiteral("r1/a"))));
 }
 
 void ListWidgetsTest::directoryListBox_rereadTree_showsNewDirectory()
