@@ -74,7 +74,11 @@ TForm1::TForm1(const EditorContext &context, QWidget *parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The children go after this body; their last events need not pass through here.
+    qApp->removeEventFilter(this);
+}
 
 void TForm1::setupControls()
 {
