@@ -5,6 +5,9 @@
 #include "TForm1.h"
 #include "TForm3.h"
 #include "TMainForm.h"
+#include "TDialogForm1.h"
+#include "TOKBottomDlg.h"
+#include "TOKBottomDlg1.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
@@ -49,6 +52,11 @@ int main(int argc, char *argv[])
     DocumentRecord record; // the one record "list" every editor window works on
     const QString programDirectory = platform::programDirectory();
 
+    // The two browser location dialogs live for the whole run, so what was typed into them
+    // stays there between showings.
+    TOKBottomDlg nnLocationDialog(programDirectory, services);
+    TOKBottomDlg1 mieLocationDialog(programDirectory, services);
+
     auto *splash = new TForm3;
     TMainForm *loadingWindow = nullptr;
     auto createEditor = [&]() -> QWidget * {
@@ -56,8 +64,12 @@ int main(int argc, char *argv[])
         context.services = services;
         context.record = &record;
         context.programDirectory = programDirectory;
-        // The browser location dialogs and the output directory dialog are connected here
-        // once their windows are wired in; until then the editor goes without them.
+        context.nnLocationDialog = &nnLocationDialog;
+        context.mieLocationDialog = &mieLocationDialog;
+        context.openDirectoryDialog = [services, programDirectory](TForm1 &editor,
+                                                                   const QString &caption) {
+            openOutputDirectoryDialog(editor, &editor, programDirectory, services, caption);
+        };
         context.editorClosed = [&loadingWindow] { loadingWindow->editorClosed(); };
         context.showHelp = [&services](const QString &helpFile) {
             HelpWindow::showHelp(helpFile, *services.boxes);

@@ -2,6 +2,10 @@
 
 #include "ButtonPictures.h"
 #include "FmxUtils.h"
+#include "Preview.h"
+#include "ProjectCommands.h"
+#include "TAboutBox.h"
+#include "TXYForm.h"
 #include "ui_TForm1.h"
 
 #include <QApplication>
@@ -398,32 +402,50 @@ void TForm1::NewTextMenuClick()
 
 void TForm1::OpenBtnClick()
 {
-    // Filled in when opening project files is wired.
+    guarded([this] {
+        // The open dialog keeps the name it last showed; only title and filter change.
+        OpenDialog1.title = kOpenDialogTitle;
+        OpenDialog1.filter = kOpenFilter;
+        if (OpenDialog1.execute())
+            openProjectFile(OpenDialog1.fileName, *this);
+    });
 }
 
 void TForm1::SaveBtnClick()
 {
-    // Filled in when saving project files is wired.
+    guarded([this] { ruvel::SaveBtnClick(this, context_.services, SaveDialog1, documentValues()); });
+}
+
+void TForm1::preview(Browser browser, QDialog *locationDialog)
+{
+    guarded([this, browser, locationDialog] {
+        previewInBrowser(browser, documentValues(), record_->StagedImageCount,
+                         context_.programDirectory, context_.services, locationDialog, this,
+                         [this](const QString &text) { ui->HTMLFile->setText(text); });
+    });
 }
 
 void TForm1::NNBtnClick()
 {
-    // Filled in when the browser preview is wired.
+    preview(Browser::Netscape, context_.nnLocationDialog);
 }
 
 void TForm1::MIEBtnClick()
 {
-    // Filled in when the browser preview is wired.
+    preview(Browser::InternetExplorer, context_.mieLocationDialog);
 }
 
 void TForm1::XYBtnClick()
 {
-    // Filled in when the coordinate picker is wired.
+    guarded([this] {
+        TXYForm::XYBtnClick(this, ui->AppletWidth->text(), ui->AppletHeight->text(),
+                            ui->XPos->text(), ui->YPos->text());
+    });
 }
 
 void TForm1::About1Click()
 {
-    // Filled in when the About box is wired.
+    guarded([this] { TAboutBox::About1Click(this); });
 }
 
 void TForm1::HelpBtnClick()

@@ -1,6 +1,6 @@
 #include "BrowserLocationDialog.h"
 
-#include "ButtonPictures.h"
+#include "DialogPictures.h"
 #include "platform/Platform.h"
 
 #include <QApplication>

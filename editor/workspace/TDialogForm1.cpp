@@ -1,6 +1,6 @@
 #include "TDialogForm1.h"
 
-#include "ButtonPictures.h"
+#include "DialogPictures.h"
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
 #include "Error.h"

@@ -1,4 +1,4 @@
-#include "ButtonPictures.h"
+#include "DialogPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
