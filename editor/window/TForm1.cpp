@@ -413,7 +413,8 @@ void TForm1::OpenBtnClick()
 
 void TForm1::SaveBtnClick()
 {
-    guarded([this] { ruvel::SaveBtnClick(this, context_.services, SaveDialog1, documentValues()); });
+    guarded(
+        [this] { ruvel::SaveBtnClick(this, context_.services, SaveDialog1, documentValues()); });
 }
 
 void TForm1::preview(Browser browser, QDialog *locationDialog)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "BrowserLocations.h"
 #include "Document.h"
 #include "EditorContext.h"
 #include "EditorHost.h"
-#include "BrowserLocations.h"
 #include "EditorOpenDialog.h"
 #include "FrameNavigation.h"
 #include "ProjectTarget.h"
@@ -155,7 +155,7 @@ private:
     QString PageColorText_;
     QString AppletColorText_;
     EditorOpenDialog OpenDialog1;
-    ui::FileDialogRequest SaveDialog1; // keeps the name last chosen in it
+    ui::FileDialogRequest SaveDialog1;     // keeps the name last chosen in it
     QColor ColorDialog1Color_ = Qt::black; // the colour last chosen in the colour dialog
     ui::FontChoice FontDialog1Choice_;     // the font last chosen in the font dialog
     bool textHasOwnFont_ = false;          // the text's font no longer follows the group's colour
