@@ -15,26 +15,9 @@
 
 using namespace ruvel;
 
-namespace {
-
-// Without a display Qt stops with a message about its platform plugins, which tells a user
-// nothing. Ruvel says plainly what it needs instead.
-bool displayAvailable()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-#else
-    return true;
-#endif
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    if (!displayAvailable()) {
+    if (!ruvel::ui::displayAvailable()) {
         std::fputs("Ruvel needs a graphical display to show its windows.\n", stderr);
         return 1;
     }

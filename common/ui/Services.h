@@ -13,6 +13,10 @@ class QWidget;
 // script them.
 namespace ruvel::ui {
 
+// True when a display to show windows on can be reached. Without one Qt stops with a message
+// about its platform plugins, which tells a user nothing, so the programs say it plainly.
+bool displayAvailable();
+
 // The application title: the caption of every message box.
 QString applicationTitle();
 void setApplicationTitle(const QString &title);
