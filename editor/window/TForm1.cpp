@@ -48,6 +48,17 @@ ColorValue toColorValue(const QColor &color)
            65536u * ColorValue(color.blue());
 }
 
+// A location dialog that a failed preview left open is modeless and may lie behind the
+// editor; showing it modally as it is would start a modal loop that neither blocks the editor
+// nor brings the dialog to the front. Hidden first, it comes back modal and in front, with
+// what was typed into it.
+void showModally(QDialog *dialog)
+{
+    if (dialog->isVisible())
+        dialog->hide();
+    dialog->exec();
+}
+
 // Sets one palette role in every colour group, so disabled and inactive states show it too.
 void setRoleColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
 {
@@ -479,7 +490,7 @@ void TForm1::NNSettingMenuClick()
 {
     guarded([this] {
         if (context_.nnLocationDialog)
-            context_.nnLocationDialog->exec();
+            showModally(context_.nnLocationDialog);
     });
 }
 
@@ -487,7 +498,7 @@ void TForm1::MIESettingMenuClick()
 {
     guarded([this] {
         if (context_.mieLocationDialog)
-            context_.mieLocationDialog->exec();
+            showModally(context_.mieLocationDialog);
     });
 }
 

@@ -10,6 +10,7 @@
 #include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace ruvel;
@@ -83,6 +84,7 @@ private slots:
     void previewKeysBelongToPreviewItems();
     void menuKeyWinsOverFocusedEdit();
     void settingItemsShowLocationDialogs();
+    void settingItemShowsADialogLeftOpenModally();
     void newCommandsPressTheirButton_data();
     void newCommandsPressTheirButton();
     void filePickers_data();
@@ -548,6 +550,30 @@ void Form1Test::settingItemsShowLocationDialogs()
     Editor without; // no dialogs given: nothing happens, nothing fails
     without.action("NNSettingMenu")->trigger();
     QVERIFY(without.fakes.boxes.calls.isEmpty());
+}
+
+void Form1Test::settingItemShowsADialogLeftOpenModally()
+{
+    // A failed preview leaves the location dialog open without blocking the editor, where
+    // it can end up behind the editor. The Setting item must still bring it up modally.
+    QDialog nn;
+    Editor editor([&](EditorContext &context) { context.nnLocationDialog = &nn; });
+    QVERIFY(editor.showActive());
+    nn.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&nn));
+
+    QWidget *modalWhileShown = nullptr;
+    bool visibleWhileShown = false;
+    QTimer::singleShot(0, &nn, [&] {
+        modalWhileShown = QApplication::activeModalWidget();
+        visibleWhileShown = nn.isVisible();
+        nn.reject();
+    });
+    editor.action("NNSettingMenu")->trigger();
+    QCOMPARE(modalWhileShown, &nn);
+    QVERIFY(visibleWhileShown);
+    QVERIFY(!nn.isVisible());
+    QVERIFY(editor.fakes.boxes.calls.isEmpty());
 }
 
 void Form1Test::newCommandsPressTheirButton_data()
