@@ -39,6 +39,8 @@ BrowserLocationDialog::BrowserLocationDialog(Browser browser, const QString &lab
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+    // Qt reports a typed change as edited just before it reports the change itself.
+    connect(Edit1, &QLineEdit::textEdited, this, [this] { typing_ = true; });
     connect(Edit1, &QLineEdit::textChanged, this,
             [this] { handle(&BrowserLocationDialog::Edit1Change); });
     connect(SpeedButton1, &QToolButton::clicked, this,
@@ -144,8 +146,12 @@ void BrowserLocationDialog::Edit1Change()
     const QString path = Edit1->text();
     const bool present = !path.isEmpty() && QFileInfo(path).isFile();
     OKBtn->setEnabled(present);
-    if (present)
+    // While the user types, the focus stays in the edit: a path typed on its way through the
+    // name of another existing file ("Ruvel" before "RuvelViewer") would otherwise send the
+    // rest of the typing to OK.
+    if (present && !typing_)
         OKBtn->setFocus();
+    typing_ = false;
 }
 
 void BrowserLocationDialog::OKBtnClick()

@@ -48,6 +48,7 @@ private:
     // The browse dialog's settings; its file name is cleared after each pick.
     ui::FileDialogRequest OpenDialog1;
     QPointer<QWidget> leftFor_; // the window that took the activation from this one
+    bool typing_ = false;       // the current change of Edit1 comes from the keyboard
 
     QFrame *Bevel1 = nullptr;
     QLabel *Label1 = nullptr;

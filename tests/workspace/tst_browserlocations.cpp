@@ -102,6 +102,7 @@ private slots:
     void dialogs_layout();
     void edit1_okOnlyWhileFileExists_data();
     void edit1_okOnlyWhileFileExists();
+    void edit1_typingThroughAnExistingFileKeepsTheFocus();
     void activation_focusesEdit1UnlessBackFromOwnWindow();
     void browse_titlesAndFilter_data();
     void browse_titlesAndFilter();
@@ -264,6 +265,26 @@ void BrowserLocationsTest::edit1_okOnlyWhileFileExists()
     QCOMPARE(okButton->isEnabled(), ok);
     if (ok)
         QVERIFY(okButton->hasFocus());
+    dialog->close();
+}
+
+void BrowserLocationsTest::edit1_typingThroughAnExistingFileKeepsTheFocus()
+{
+    World w;
+    const QString editor = QDir::toNativeSeparators(w.temp.filePath(QStringLiteral("Ruvel")));
+    writeFile(editor, "the editor");
+    writeFile(editor + QStringLiteral("Viewer"), "the viewer");
+    BrowserLocationDialog *dialog = w.nn.get();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto *edit = control<QLineEdit>(dialog, "Edit1");
+    auto *okButton = control<QPushButton>(dialog, "OKBtn");
+    QVERIFY(edit->hasFocus());
+
+    QTest::keyClicks(edit, editor + QStringLiteral("Viewer"));
+    QCOMPARE(edit->text(), editor + QStringLiteral("Viewer"));
+    QVERIFY(okButton->isEnabled());
+    QVERIFY(edit->hasFocus());
     dialog->close();
 }
 
