@@ -161,7 +161,7 @@ void ProgressFormTest::sequence_runsOnceWhateverActivatesIt()
     form->FormActivate();
     QCOMPARE(endCodes_, QList<int>{0});
     QApplication::sendEvent(form.get(), &activate);
-    QTest::qWait(50); // the queued starts from showing and activating come due
+    QCoreApplication::processEvents(); // the queued starts from showing and activating come due
     form->FormActivate();
     QCOMPARE(endCodes_, QList<int>{0});
     QCOMPARE(pauses_, fullSequence());
