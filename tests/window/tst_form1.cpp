@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -79,6 +80,8 @@ private slots:
     void hintsFollowPointer_data();
     void hintsFollowPointer();
     void hintParts();
+    void menuItems_data();
+    void menuItems();
     void menuHintsReachStatusBar();
     void previewKeysBelongToPreviewItems_data();
     void previewKeysBelongToPreviewItems();
@@ -455,6 +458,49 @@ void Form1Test::hintParts()
     QCOMPARE(editor.action("SaveMenu")->statusTip(),
              QStringLiteral("Save  current  Ruvel  file as name provided."));
     QCOMPARE(editor.action("Exit1")->statusTip(), QStringLiteral("Exit Ruvel."));
+}
+
+void Form1Test::menuItems_data()
+{
+    // Each entry: its caption, then " = " and its key when it has one; "-" is a separator.
+    QTest::addColumn<QString>("menu"); // empty: the menu bar
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("menu bar") << "" << QStringList{"&File", "&Setting", "&Help"};
+    QTest::newRow("File")
+        << "File1"
+        << QStringList{"&New", "&Open  = Ctrl+O", "&Save As.. = Ctrl+S", "-", "&Preview in Browser",
+                       "-",    "E&xit = Ctrl+X"};
+    QTest::newRow("New") << "New"
+                         << QStringList{"&Image Animation = Ctrl+I", "&Text Animation = Ctrl+T"};
+    QTest::newRow("Preview in Browser")
+        << "PreviewinBrowser1"
+        << QStringList{"Netscape &Navigator = Ctrl+N", "Microsoft Internet &Explorer = Ctrl+M"};
+    // The Setting items show the preview keys in their captions without owning them.
+    QTest::newRow("Setting") << "Setting1"
+                             << QStringList{"Netscape &Navigator\tCtrl+N",
+                                            "Microsoft Internet &Explorer\tCtrl+M"};
+    QTest::newRow("Help") << "Help1" << QStringList{"Ruvel &Help", "-", "&About Ruvel"};
+}
+
+void Form1Test::menuItems()
+{
+    QFETCH(QString, menu);
+    QFETCH(QStringList, entries);
+    Editor editor;
+    const QWidget *owner = menu.isEmpty() ? static_cast<QWidget *>(editor.form->menuBar())
+                                          : editor.get<QMenu>(qPrintable(menu));
+    QStringList shown;
+    for (const QAction *item : owner->actions()) {
+        if (item->isSeparator()) {
+            shown << QStringLiteral("-");
+            continue;
+        }
+        QString entry = item->text();
+        if (!item->shortcut().isEmpty())
+            entry += QStringLiteral(" = ") + item->shortcut().toString();
+        shown << entry;
+    }
+    QCOMPARE(shown, entries);
 }
 
 void Form1Test::menuHintsReachStatusBar()
