@@ -17,20 +17,17 @@ QString osText(const platform::OsFigures &figures)
         break;
     case platform::OsFigures::Other:
         name = figures.name.isEmpty() ? QStringLiteral("Windows") : figures.name;
-        return QStringLiteral("%1 %2.%3").arg(name).arg(figures.major).arg(figures.minor);
+        return QStringLiteral("%1 %2.%3")
+            .arg(name, QString::number(figures.major), QString::number(figures.minor));
     }
     if (figures.servicePack.isEmpty())
         return QStringLiteral("%1 %2.%3 (Build %4)")
-            .arg(name)
-            .arg(figures.major)
-            .arg(figures.minor)
-            .arg(build);
+            .arg(name, QString::number(figures.major), QString::number(figures.minor),
+                 QString::number(build));
+    // One substitution pass, so a "%" in a reported text is shown as it is.
     return QStringLiteral("%1 %2.%3 (Build %4: %5)")
-        .arg(name)
-        .arg(figures.major)
-        .arg(figures.minor)
-        .arg(build)
-        .arg(figures.servicePack);
+        .arg(name, QString::number(figures.major), QString::number(figures.minor),
+             QString::number(build), figures.servicePack);
 }
 
 QString memoryText(quint64 bytes, const QLocale &locale)

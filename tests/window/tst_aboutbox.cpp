@@ -40,6 +40,9 @@ void AboutBoxTest::osText_data()
     QTest::newRow("NT with service pack")
         << Figures::WindowsNT << "" << 4 << 0 << 1381u << "Service Pack 3"
         << "Windows NT 4.0 (Build 1381: Service Pack 3)";
+    QTest::newRow("a per cent sign in a reported name stays")
+        << Figures::Other << "Odd%2OS" << 3 << 1 << 0u << ""
+        << "Odd%2OS 3.1";
     QTest::newRow("NT without service pack") << Figures::WindowsNT << "" << 4 << 0 << 1381u << ""
                                              << "Windows NT 4.0 (Build 1381)";
     QTest::newRow("NT keeps its own name and the whole build")
