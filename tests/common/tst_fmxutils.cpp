@@ -1,5 +1,6 @@
 #include "Error.h"
 #include "FmxUtils.h"
+#include "TestFiles.h"
 #include "platform/Platform.h"
 
 #include <QDir>
@@ -16,21 +17,6 @@ namespace {
 QString sep()
 {
     return QString(platform::separator());
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
 }
 
 QByteArray pattern(qint64 size)
@@ -67,18 +53,32 @@ void FmxUtilsTest::copy_data()
     QTest::addColumn<QString>("expectedError");
 
     const QString s = sep();
-    QTest::newRow("empty file") << qint64(0) << "out" << "out" + s + "a.gif" << "";
-    QTest::newRow("one byte") << qint64(1) << "out" << "out" + s + "a.gif" << "";
-    QTest::newRow("exactly 8192") << qint64(8192) << "out" << "out" + s + "a.gif" << "";
-    QTest::newRow("3 x 8192") << qint64(3 * 8192) << "out" << "out" + s + "a.gif" << "";
-    QTest::newRow("8192 + 1") << qint64(8193) << "out" << "out" + s + "a.gif" << "";
+    QTest::newRow("empty file") << qint64(0) << "out"
+                                << "out" + s + "a.gif"
+                                << "";
+    QTest::newRow("one byte") << qint64(1) << "out"
+                              << "out" + s + "a.gif"
+                              << "";
+    QTest::newRow("exactly 8192") << qint64(8192) << "out"
+                                  << "out" + s + "a.gif"
+                                  << "";
+    QTest::newRow("3 x 8192") << qint64(3 * 8192) << "out"
+                              << "out" + s + "a.gif"
+                              << "";
+    QTest::newRow("8192 + 1") << qint64(8193) << "out"
+                              << "out" + s + "a.gif"
+                              << "";
     QTest::newRow("directory ending with separator")
-        << qint64(10) << "out" + s << "out" + s + s + "a.gif" << "";
-    QTest::newRow("ordinary file as destination: name appended")
-        << qint64(10) << "x.txt" << "x.txta.gif" << "";
-    QTest::newRow("missing directory counts as a directory")
-        << qint64(10) << "nodir" << "nodir" + s + "a.gif" << "Cannot create file %T";
-    QTest::newRow("missing source") << qint64(-1) << "out" << "out" + s + "a.gif"
+        << qint64(10) << "out" + s << "out" + s + s + "a.gif"
+        << "";
+    QTest::newRow("ordinary file as destination: name appended") << qint64(10) << "x.txt"
+                                                                 << "x.txta.gif"
+                                                                 << "";
+    QTest::newRow("missing directory counts as a directory") << qint64(10) << "nodir"
+                                                             << "nodir" + s + "a.gif"
+                                                             << "Cannot create file %T";
+    QTest::newRow("missing source") << qint64(-1) << "out"
+                                    << "out" + s + "a.gif"
                                     << "Cannot open file %S";
 }
 
@@ -172,8 +172,8 @@ void FmxUtilsTest::shellOpen_startsProgramWithOneWholeArgument()
     const QString program = tmp.filePath(QStringLiteral("browser"));
     writeFile(program, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" " +
                            QFile::encodeName(out) + "\n");
-    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                       QFileDevice::ExeOwner);
+    QFile::setPermissions(program,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // Blanks, a quotation mark and far more than 79 characters reach the program as one argument.
     const QString page = QStringLiteral("/tmp/My Pages/a \"quoted\" folder/") + QString(90, 'x') +
                          QStringLiteral("/RImageAnim.html");

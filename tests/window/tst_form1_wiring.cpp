@@ -4,6 +4,7 @@
 #include "DirectoryListBox.h"
 #include "TDialogForm1.h"
 #include "TXYForm.h"
+#include "TestFiles.h"
 #include "platform/Platform.h"
 #include "tst_form1_fixture.h"
 
@@ -19,19 +20,6 @@ namespace {
 QString sep()
 {
     return QString(platform::separator());
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 void typeFrame(Editor &e, const QString &image, const QString &sound, const QString &delay)

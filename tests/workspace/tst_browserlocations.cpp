@@ -3,6 +3,7 @@
 #include "FakeServices.h"
 #include "TOKBottomDlg.h"
 #include "TOKBottomDlg1.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,21 +26,6 @@ using namespace ruvel;
 using ruvel::ui::testing::FakeServices;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
-}
 
 template <typename T> T *control(QWidget *dialog, const char *name)
 {

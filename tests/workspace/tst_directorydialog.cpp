@@ -4,6 +4,7 @@
 #include "FakeServices.h"
 #include "FileListBox.h"
 #include "TDialogForm1.h"
+#include "TestFiles.h"
 #include "platform/Platform.h"
 
 #include <QDir>
@@ -26,21 +27,6 @@ const QByteArray kTextClass("text applet\x00\x7f", 13);
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
 }
 
 QStringList texts(const QListWidget &list)

@@ -3,6 +3,7 @@
 #include "QtServices.h"
 #include "TOKBottomDlg.h"
 #include "TOKBottomDlg1.h"
+#include "TestFiles.h"
 #include "platform/Platform.h"
 
 #include <QDir>
@@ -19,21 +20,6 @@ Q_DECLARE_METATYPE(ruvel::Browser)
 Q_DECLARE_METATYPE(ruvel::AnimationKind)
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
-}
 
 // A program directory for "browser.txt", a prepared workspace whose path has blanks, media to
 // stage, the fakes, and the two location dialogs.
