@@ -1,8 +1,8 @@
-#include "CopyPlan.h"
+#include "installer/CopyPlan.h"
 
-#include "Error.h"
-#include "FmxUtils.h"
-#include "platform/Platform.h"
+#include "common/Error.h"
+#include "common/FmxUtils.h"
+#include "common/platform/Platform.h"
 
 #include <QDir>
 #include <QFile>

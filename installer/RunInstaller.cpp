@@ -1,6 +1,6 @@
-#include "RunInstaller.h"
+#include "installer/RunInstaller.h"
 
-#include "TDialogForm1.h"
+#include "installer/TDialogForm1.h"
 
 #include <QApplication>
 

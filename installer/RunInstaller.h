@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InstallerOptions.h"
-#include "Services.h"
+#include "installer/InstallerOptions.h"
+#include "common/ui/Services.h"
 
 namespace ruvel::installer {
 

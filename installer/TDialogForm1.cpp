@@ -1,10 +1,10 @@
-#include "TDialogForm1.h"
+#include "installer/TDialogForm1.h"
 
-#include "DirectoryListBox.h"
-#include "DriveComboBox.h"
-#include "Error.h"
-#include "FileListBox.h"
-#include "TProgressBarForm.h"
+#include "common/ui/DirectoryListBox.h"
+#include "common/ui/DriveComboBox.h"
+#include "common/Error.h"
+#include "common/ui/FileListBox.h"
+#include "installer/TProgressBarForm.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "TProgressBarForm.h"
+#include "installer/TProgressBarForm.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CopyPlan.h"
-#include "Services.h"
+#include "installer/CopyPlan.h"
+#include "common/ui/Services.h"
 
 #include <QWidget>
 #include <functional>

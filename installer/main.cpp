@@ -1,6 +1,6 @@
-#include "QtServices.h"
-#include "RunInstaller.h"
-#include "Services.h"
+#include "common/ui/QtServices.h"
+#include "installer/RunInstaller.h"
+#include "common/ui/Services.h"
 
 #include <QApplication>
 #include <cstdio>

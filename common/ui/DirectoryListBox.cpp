@@ -1,7 +1,7 @@
-#include "DirectoryListBox.h"
+#include "common/ui/DirectoryListBox.h"
 
-#include "DriveComboBox.h"
-#include "platform/Platform.h"
+#include "common/ui/DriveComboBox.h"
+#include "common/platform/Platform.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "DriveComboBox.h"
+#include "common/ui/DriveComboBox.h"
 
-#include "platform/Platform.h"
+#include "common/platform/Platform.h"
 
 #include <QDir>
 #include <QFileInfo>

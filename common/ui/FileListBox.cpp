@@ -1,4 +1,4 @@
-#include "FileListBox.h"
+#include "common/ui/FileListBox.h"
 
 #include <QDir>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "QtServices.h"
+#include "common/ui/QtServices.h"
 
-#include "FmxUtils.h"
+#include "common/FmxUtils.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services.h"
+#include "common/ui/Services.h"
 
 #include <memory>
 

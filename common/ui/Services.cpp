@@ -1,6 +1,6 @@
-#include "Services.h"
+#include "common/ui/Services.h"
 
-#include "Error.h"
+#include "common/Error.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -80,11 +80,9 @@ class TestContent : public QObject
 private slots:
     void demoImagesAreFramesOfOneAnimation();
     void demoSoundsAreShortDistinctAuFiles();
-#ifdef RUVEL_DEMO_PAGES
     void demoPages_data();
     void demoPages();
     void demoPagesReferOnlyToInstalledMedia();
-#endif
     void textFilesHaveCrLfLines_data();
     void textFilesHaveCrLfLines();
     void helpLinksReachTheirTargets();
@@ -137,7 +135,6 @@ void TestContent::demoSoundsAreShortDistinctAuFiles()
     }
 }
 
-#ifdef RUVEL_DEMO_PAGES
 void TestContent::demoPages_data()
 {
     QTest::addColumn<QString>("page");
@@ -232,7 +229,6 @@ void TestContent::demoPagesReferOnlyToInstalledMedia()
             QCOMPARE(images, total);
     }
 }
-#endif
 
 void TestContent::textFilesHaveCrLfLines_data()
 {

@@ -7,10 +7,10 @@
 // document's name with ".Html": RImageAnim.demo gives RImageAnim.Html. The media directory
 // holds the demonstration images and sounds under the names the installer gives them.
 
-#include "AppletPage.h"
-#include "Document.h"
-#include "Error.h"
-#include "platform/Platform.h"
+#include "editor/page/AppletPage.h"
+#include "editor/document/Document.h"
+#include "common/Error.h"
+#include "common/platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "Document.h"
+#include "editor/document/Document.h"
 
 namespace ruvel {
 

@@ -1,6 +1,6 @@
-#include "FrameNavigation.h"
+#include "editor/document/FrameNavigation.h"
 
-#include "Error.h"
+#include "common/Error.h"
 
 #include <QFileInfo>
 

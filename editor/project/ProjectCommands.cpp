@@ -1,8 +1,8 @@
-#include "ProjectCommands.h"
+#include "editor/project/ProjectCommands.h"
 
-#include "Error.h"
-#include "ProjectReader.h"
-#include "ProjectWriter.h"
+#include "common/Error.h"
+#include "editor/project/ProjectReader.h"
+#include "editor/project/ProjectWriter.h"
 
 #include <QDir>
 #include <QFile>

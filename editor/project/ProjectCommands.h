@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Document.h"
-#include "ProjectTarget.h"
-#include "Services.h"
+#include "editor/document/Document.h"
+#include "editor/project/ProjectTarget.h"
+#include "common/ui/Services.h"
 
 #include <QString>
 

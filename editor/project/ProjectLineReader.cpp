@@ -1,4 +1,4 @@
-#include "ProjectLineReader.h"
+#include "editor/project/ProjectLineReader.h"
 
 namespace ruvel {
 

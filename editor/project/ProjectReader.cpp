@@ -1,7 +1,7 @@
-#include "ProjectReader.h"
+#include "editor/project/ProjectReader.h"
 
-#include "Error.h"
-#include "ProjectLineReader.h"
+#include "common/Error.h"
+#include "editor/project/ProjectLineReader.h"
 
 namespace ruvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProjectTarget.h"
+#include "editor/project/ProjectTarget.h"
 
 #include <QByteArray>
 #include <QString>

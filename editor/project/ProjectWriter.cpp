@@ -1,6 +1,6 @@
-#include "ProjectWriter.h"
+#include "editor/project/ProjectWriter.h"
 
-#include "Error.h"
+#include "common/Error.h"
 
 #include <QDir>
 #include <QSaveFile>

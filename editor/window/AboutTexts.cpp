@@ -1,4 +1,4 @@
-#include "AboutTexts.h"
+#include "editor/window/AboutTexts.h"
 
 namespace ruvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "common/platform/Platform.h"
 
 #include <QLocale>
 #include <QString>

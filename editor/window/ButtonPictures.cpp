@@ -1,4 +1,4 @@
-#include "ButtonPictures.h"
+#include "editor/window/ButtonPictures.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Document.h"
-#include "Services.h"
+#include "editor/document/Document.h"
+#include "common/ui/Services.h"
 
 #include <QString>
 #include <functional>

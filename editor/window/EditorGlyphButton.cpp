@@ -1,4 +1,4 @@
-#include "EditorGlyphButton.h"
+#include "editor/window/EditorGlyphButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

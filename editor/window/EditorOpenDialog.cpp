@@ -1,4 +1,4 @@
-#include "EditorOpenDialog.h"
+#include "editor/window/EditorOpenDialog.h"
 
 namespace ruvel {
 

@@ -1,4 +1,4 @@
-#include "EditorUpDown.h"
+#include "editor/window/EditorUpDown.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

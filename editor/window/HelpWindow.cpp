@@ -1,4 +1,4 @@
-#include "HelpWindow.h"
+#include "editor/window/HelpWindow.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "TAboutBox.h"
+#include "editor/window/TAboutBox.h"
 
-#include "AboutTexts.h"
-#include "platform/Platform.h"
+#include "editor/window/AboutTexts.h"
+#include "common/platform/Platform.h"
 
 #include <QFrame>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
-#include "TForm1.h"
+#include "editor/window/TForm1.h"
 
-#include "ButtonPictures.h"
-#include "FmxUtils.h"
-#include "Preview.h"
-#include "ProjectCommands.h"
-#include "TAboutBox.h"
-#include "TXYForm.h"
+#include "editor/window/ButtonPictures.h"
+#include "common/FmxUtils.h"
+#include "editor/workspace/Preview.h"
+#include "editor/project/ProjectCommands.h"
+#include "editor/window/TAboutBox.h"
+#include "editor/window/TXYForm.h"
 #include "ui_TForm1.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "BrowserLocations.h"
-#include "Document.h"
-#include "EditorContext.h"
-#include "EditorHost.h"
-#include "EditorOpenDialog.h"
-#include "FrameNavigation.h"
-#include "ProjectTarget.h"
+#include "editor/workspace/BrowserLocations.h"
+#include "editor/document/Document.h"
+#include "editor/window/EditorContext.h"
+#include "editor/workspace/EditorHost.h"
+#include "editor/window/EditorOpenDialog.h"
+#include "editor/document/FrameNavigation.h"
+#include "editor/project/ProjectTarget.h"
 
 #include <QColor>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "TForm3.h"
+#include "editor/window/TForm3.h"
 
 #include <QFrame>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "TMainForm.h"
+#include "editor/window/TMainForm.h"
 
-#include "TForm3.h"
+#include "editor/window/TForm3.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
-#include "TXYForm.h"
+#include "editor/window/TXYForm.h"
 
-#include "Error.h"
+#include "common/Error.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

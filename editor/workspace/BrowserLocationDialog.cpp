@@ -1,7 +1,7 @@
-#include "BrowserLocationDialog.h"
+#include "editor/workspace/BrowserLocationDialog.h"
 
-#include "DialogPictures.h"
-#include "platform/Platform.h"
+#include "editor/workspace/DialogPictures.h"
+#include "common/platform/Platform.h"
 
 #include <QApplication>
 #include <QEvent>

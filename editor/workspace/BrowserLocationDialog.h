@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BrowserLocations.h"
-#include "Services.h"
+#include "editor/workspace/BrowserLocations.h"
+#include "common/ui/Services.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "BrowserLocations.h"
+#include "editor/workspace/BrowserLocations.h"
 
-#include "Error.h"
-#include "platform/Platform.h"
+#include "common/Error.h"
+#include "common/platform/Platform.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "DialogPictures.h"
+#include "editor/workspace/DialogPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

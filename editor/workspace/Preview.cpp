@@ -1,7 +1,7 @@
-#include "Preview.h"
+#include "editor/workspace/Preview.h"
 
-#include "AppletPage.h"
-#include "FmxUtils.h"
+#include "editor/page/AppletPage.h"
+#include "common/FmxUtils.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BrowserLocations.h"
-#include "Document.h"
-#include "Services.h"
+#include "editor/workspace/BrowserLocations.h"
+#include "editor/document/Document.h"
+#include "common/ui/Services.h"
 
 #include <QString>
 #include <QtGlobal>

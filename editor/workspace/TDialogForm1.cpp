@@ -1,12 +1,12 @@
-#include "TDialogForm1.h"
+#include "editor/workspace/TDialogForm1.h"
 
-#include "DialogPictures.h"
-#include "DirectoryListBox.h"
-#include "DriveComboBox.h"
-#include "Error.h"
-#include "FileListBox.h"
-#include "FmxUtils.h"
-#include "platform/Platform.h"
+#include "editor/workspace/DialogPictures.h"
+#include "common/ui/DirectoryListBox.h"
+#include "common/ui/DriveComboBox.h"
+#include "common/Error.h"
+#include "common/ui/FileListBox.h"
+#include "common/FmxUtils.h"
+#include "common/platform/Platform.h"
 
 #include <QCloseEvent>
 #include <QDir>

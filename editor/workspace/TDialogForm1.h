@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EditorHost.h"
-#include "Services.h"
+#include "editor/workspace/EditorHost.h"
+#include "common/ui/Services.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "TOKBottomDlg.h"
+#include "editor/workspace/TOKBottomDlg.h"
 
 namespace ruvel {
 

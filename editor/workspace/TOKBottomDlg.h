@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BrowserLocationDialog.h"
+#include "editor/workspace/BrowserLocationDialog.h"
 
 namespace ruvel {
 

@@ -1,4 +1,4 @@
-#include "TOKBottomDlg1.h"
+#include "editor/workspace/TOKBottomDlg1.h"
 
 namespace ruvel {
 

@@ -1,7 +1,7 @@
-#include "Error.h"
-#include "FmxUtils.h"
-#include "TestFiles.h"
-#include "platform/Platform.h"
+#include "common/Error.h"
+#include "common/FmxUtils.h"
+#include "tests/support/TestFiles.h"
+#include "common/platform/Platform.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "Error.h"
-#include "FakeServices.h"
-#include "Services.h"
+#include "common/Error.h"
+#include "common/ui/testing/FakeServices.h"
+#include "common/ui/Services.h"
 
 #include <QTest>
 

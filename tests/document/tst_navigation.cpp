@@ -1,4 +1,4 @@
-#include "FrameNavigation.h"
+#include "editor/document/FrameNavigation.h"
 
 #include <QFile>
 #include <QRandomGenerator>

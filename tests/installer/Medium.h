@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/Platform.h"
+#include "common/platform/Platform.h"
 
 // An installation medium for tests: every file the installer copies, each with bytes of its
 // own, written straight into one directory.

@@ -1,6 +1,6 @@
-#include "CopyPlan.h"
-#include "Error.h"
-#include "Medium.h"
+#include "installer/CopyPlan.h"
+#include "common/Error.h"
+#include "tests/installer/Medium.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
-#include "DirectoryListBox.h"
-#include "DriveComboBox.h"
-#include "FakeServices.h"
-#include "FileListBox.h"
-#include "Medium.h"
-#include "RunInstaller.h"
-#include "TDialogForm1.h"
-#include "TProgressBarForm.h"
+#include "common/ui/DirectoryListBox.h"
+#include "common/ui/DriveComboBox.h"
+#include "common/ui/testing/FakeServices.h"
+#include "common/ui/FileListBox.h"
+#include "tests/installer/Medium.h"
+#include "installer/RunInstaller.h"
+#include "installer/TDialogForm1.h"
+#include "installer/TProgressBarForm.h"
 
 #include <QApplication>
 #include <QLabel>

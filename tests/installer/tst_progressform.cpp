@@ -1,6 +1,6 @@
-#include "FakeServices.h"
-#include "Medium.h"
-#include "TProgressBarForm.h"
+#include "common/ui/testing/FakeServices.h"
+#include "tests/installer/Medium.h"
+#include "installer/TProgressBarForm.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -4,10 +4,10 @@
 // build costs beyond its copying.
 // Usage: bench_page [repetitions]   (the files go to the system's temporary directory)
 
-#include "AppletPage.h"
-#include "Document.h"
-#include "Error.h"
-#include "FmxUtils.h"
+#include "editor/page/AppletPage.h"
+#include "editor/document/Document.h"
+#include "common/Error.h"
+#include "common/FmxUtils.h"
 
 #include <QByteArray>
 #include <QDir>

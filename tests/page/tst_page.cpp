@@ -1,7 +1,7 @@
-#include "AppletPage.h"
-#include "Document.h"
-#include "Error.h"
-#include "platform/Platform.h"
+#include "editor/page/AppletPage.h"
+#include "editor/document/Document.h"
+#include "common/Error.h"
+#include "common/platform/Platform.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "FakeProjectTarget.h"
+#include "tests/project/FakeProjectTarget.h"
 
 namespace ruvel::testing {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Document.h"
-#include "ProjectTarget.h"
+#include "editor/document/Document.h"
+#include "editor/project/ProjectTarget.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
-#include "Error.h"
-#include "FakeProjectTarget.h"
-#include "FakeServices.h"
-#include "ProjectCommands.h"
-#include "ProjectSamples.h"
-#include "ProjectWriter.h"
+#include "common/Error.h"
+#include "tests/project/FakeProjectTarget.h"
+#include "common/ui/testing/FakeServices.h"
+#include "editor/project/ProjectCommands.h"
+#include "tests/project/ProjectSamples.h"
+#include "editor/project/ProjectWriter.h"
 
 #include <QDir>
 #include <QFile>

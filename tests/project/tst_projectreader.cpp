@@ -1,9 +1,9 @@
-#include "Error.h"
-#include "FakeProjectTarget.h"
-#include "ProjectLineReader.h"
-#include "ProjectReader.h"
-#include "ProjectSamples.h"
-#include "ProjectWriter.h"
+#include "common/Error.h"
+#include "tests/project/FakeProjectTarget.h"
+#include "editor/project/ProjectLineReader.h"
+#include "editor/project/ProjectReader.h"
+#include "tests/project/ProjectSamples.h"
+#include "editor/project/ProjectWriter.h"
 
 #include <QTest>
 

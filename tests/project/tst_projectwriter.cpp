@@ -1,6 +1,6 @@
-#include "Error.h"
-#include "ProjectSamples.h"
-#include "ProjectWriter.h"
+#include "common/Error.h"
+#include "tests/project/ProjectSamples.h"
+#include "editor/project/ProjectWriter.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
-#include "AboutTexts.h"
-#include "TAboutBox.h"
-#include "platform/Platform.h"
+#include "editor/window/AboutTexts.h"
+#include "editor/window/TAboutBox.h"
+#include "common/platform/Platform.h"
 
 #include <QApplication>
 #include <QLabel>

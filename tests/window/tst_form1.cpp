@@ -1,4 +1,4 @@
-#include "tst_form1_fixture.h"
+#include "tests/window/tst_form1_fixture.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FakeServices.h"
-#include "TForm1.h"
+#include "common/ui/testing/FakeServices.h"
+#include "editor/window/TForm1.h"
 
 #include <QAbstractButton>
 #include <QAction>

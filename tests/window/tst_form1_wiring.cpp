@@ -1,12 +1,12 @@
 // The editor window together with the windows and files it hands its commands to: the output
 // directory dialog, saving and opening project files, the browser preview and the coordinate
 // picker, each through the real window's controls.
-#include "DirectoryListBox.h"
-#include "TDialogForm1.h"
-#include "TXYForm.h"
-#include "TestFiles.h"
-#include "platform/Platform.h"
-#include "tst_form1_fixture.h"
+#include "common/ui/DirectoryListBox.h"
+#include "editor/workspace/TDialogForm1.h"
+#include "editor/window/TXYForm.h"
+#include "tests/support/TestFiles.h"
+#include "common/platform/Platform.h"
+#include "tests/window/tst_form1_fixture.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "FakeServices.h"
-#include "HelpWindow.h"
+#include "common/ui/testing/FakeServices.h"
+#include "editor/window/HelpWindow.h"
 
 #include <QDir>
 #include <QFile>

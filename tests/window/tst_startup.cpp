@@ -1,7 +1,7 @@
-#include "Error.h"
-#include "FakeServices.h"
-#include "TForm3.h"
-#include "TMainForm.h"
+#include "common/Error.h"
+#include "common/ui/testing/FakeServices.h"
+#include "editor/window/TForm3.h"
+#include "editor/window/TMainForm.h"
 
 #include <QApplication>
 #include <QLabel>

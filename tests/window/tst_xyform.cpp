@@ -1,5 +1,5 @@
-#include "Error.h"
-#include "TXYForm.h"
+#include "common/Error.h"
+#include "editor/window/TXYForm.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditorHost.h"
+#include "editor/workspace/EditorHost.h"
 
 #include <QStringList>
 #include <QWidget>

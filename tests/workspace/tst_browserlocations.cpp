@@ -1,9 +1,9 @@
-#include "BrowserLocationDialog.h"
-#include "BrowserLocations.h"
-#include "FakeServices.h"
-#include "TOKBottomDlg.h"
-#include "TOKBottomDlg1.h"
-#include "TestFiles.h"
+#include "editor/workspace/BrowserLocationDialog.h"
+#include "editor/workspace/BrowserLocations.h"
+#include "common/ui/testing/FakeServices.h"
+#include "editor/workspace/TOKBottomDlg.h"
+#include "editor/workspace/TOKBottomDlg1.h"
+#include "tests/support/TestFiles.h"
 
 #include <QApplication>
 #include <QDir>

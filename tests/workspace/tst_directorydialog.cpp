@@ -1,11 +1,11 @@
-#include "DirectoryListBox.h"
-#include "DriveComboBox.h"
-#include "FakeEditorHost.h"
-#include "FakeServices.h"
-#include "FileListBox.h"
-#include "TDialogForm1.h"
-#include "TestFiles.h"
-#include "platform/Platform.h"
+#include "common/ui/DirectoryListBox.h"
+#include "common/ui/DriveComboBox.h"
+#include "tests/workspace/FakeEditorHost.h"
+#include "common/ui/testing/FakeServices.h"
+#include "common/ui/FileListBox.h"
+#include "editor/workspace/TDialogForm1.h"
+#include "tests/support/TestFiles.h"
+#include "common/platform/Platform.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "DirectoryListBox.h"
-#include "DriveComboBox.h"
-#include "FileListBox.h"
+#include "common/ui/DirectoryListBox.h"
+#include "common/ui/DriveComboBox.h"
+#include "common/ui/FileListBox.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "FakeServices.h"
-#include "Preview.h"
-#include "QtServices.h"
-#include "TOKBottomDlg.h"
-#include "TOKBottomDlg1.h"
-#include "TestFiles.h"
-#include "platform/Platform.h"
+#include "common/ui/testing/FakeServices.h"
+#include "editor/workspace/Preview.h"
+#include "common/ui/QtServices.h"
+#include "editor/workspace/TOKBottomDlg.h"
+#include "editor/workspace/TOKBottomDlg1.h"
+#include "tests/support/TestFiles.h"
+#include "common/platform/Platform.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "FakeServices.h"
+#include "common/ui/testing/FakeServices.h"
 
-#include "Error.h"
+#include "common/Error.h"
 
 #include <numeric>
 

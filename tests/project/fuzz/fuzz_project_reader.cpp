@@ -2,11 +2,11 @@
 // must end either in a loaded document or in one Error with a message; the window never gets
 // more than 50 frames nor a call outside its group. A document that loaded is saved and opened
 // again and must come back as the placeholders allow.
-#include "Error.h"
-#include "FakeProjectTarget.h"
-#include "ProjectReader.h"
-#include "ProjectSamples.h"
-#include "ProjectWriter.h"
+#include "common/Error.h"
+#include "tests/project/FakeProjectTarget.h"
+#include "editor/project/ProjectReader.h"
+#include "tests/project/ProjectSamples.h"
+#include "editor/project/ProjectWriter.h"
 
 #include <cstdint>
 #include <cstdio>
