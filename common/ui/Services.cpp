@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <new>
+#include <stdexcept>
+
 namespace ruvel::ui {
 
 namespace {
@@ -72,8 +75,15 @@ void guard(MessageBoxes &boxes, QWidget *parent, const std::function<void()> &ha
             handler();
         } catch (const Error &error) {
             boxes.error(parent, error.message());
+        } catch (const std::bad_alloc &) {
+            // what() is only the exception's name, which tells a user nothing.
+            boxes.error(parent, QString::fromLatin1(kOutOfMemoryMessage));
+        } catch (const std::length_error &) {
+            boxes.error(parent, QString::fromLatin1(kOutOfMemoryMessage));
         } catch (const std::exception &error) {
             boxes.error(parent, QString::fromLocal8Bit(error.what()));
+        } catch (...) {
+            boxes.error(parent, QString::fromLatin1(kUnexpectedErrorMessage));
         }
     } catch (...) {
         // Showing the box itself failed; the handler still must not throw into the event loop.

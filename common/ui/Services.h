@@ -112,8 +112,25 @@ struct Services
     Pause *pause = nullptr;
 };
 
-// Runs one event handler. An Error (or any other exception) thrown inside ends the handler and
-// is shown in the standard error box; nothing ever escapes into Qt's event loop.
+// What the error box says when a handler ran out of memory or failed in a way that carries no
+// message of its own.
+inline constexpr char kOutOfMemoryMessage[] = "There is not enough memory to complete this action";
+inline constexpr char kUnexpectedErrorMessage[] = "An unexpected error stopped this action";
+
+// Runs one event handler. Any exception thrown inside ends the handler and is shown in the
+// standard error box; nothing ever escapes into Qt's event loop.
 void guard(MessageBoxes &boxes, QWidget *parent, const std::function<void()> &handler) noexcept;
+
+// A handler method of a window as a slot that runs it inside guard(). Connect signals to it:
+//   connect(ui->NextBtn, &QPushButton::clicked, this, ui::guarded(boxes, this,
+//   &TForm1::NextBtnClick));
+// The signal's arguments are dropped; handlers take what they need from their window.
+template <typename Window>
+auto guarded(MessageBoxes &boxes, Window *window, void (Window::*handler)())
+{
+    return [&boxes, window, handler] {
+        guard(boxes, window, [window, handler] { (window->*handler)(); });
+    };
+}
 
 } // namespace ruvel::ui

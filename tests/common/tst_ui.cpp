@@ -1,6 +1,6 @@
 #include "common/Error.h"
-#include "common/ui/testing/FakeServices.h"
 #include "common/ui/Services.h"
+#include "common/ui/testing/FakeServices.h"
 
 #include <QTest>
 
@@ -16,6 +16,7 @@ private slots:
     void errorBoxText();
     void guard_showsErrorAndEndsHandler();
     void guard_passesQuietHandlers();
+    void guarded_runsMethodInsideGuard();
     void qtFilter();
 };
 
@@ -23,13 +24,20 @@ void UiTest::errorBoxText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter gets a full stop") << "Drive C Not Ready" << "Drive C Not Ready.";
-    QTest::newRow("blank at the end stays") << " Can not create x " << " Can not create x ";
-    QTest::newRow("full stop stays single") << "Done." << "Done.";
-    QTest::newRow("code 47 '/' gets one") << "/a/b/" << "/a/b/.";
-    QTest::newRow("code 45 '-' gets none") << "a -" << "a -";
-    QTest::newRow("digit gets one") << "Cannot open file 7" << "Cannot open file 7.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter gets a full stop") << "Drive C Not Ready"
+                                             << "Drive C Not Ready.";
+    QTest::newRow("blank at the end stays") << " Can not create x "
+                                            << " Can not create x ";
+    QTest::newRow("full stop stays single") << "Done."
+                                            << "Done.";
+    QTest::newRow("code 47 '/' gets one") << "/a/b/"
+                                          << "/a/b/.";
+    QTest::newRow("code 45 '-' gets none") << "a -"
+                                           << "a -";
+    QTest::newRow("digit gets one") << "Cannot open file 7"
+                                    << "Cannot open file 7.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void UiTest::errorBoxText()
@@ -55,6 +63,44 @@ void UiTest::guard_showsErrorAndEndsHandler()
 
     guard(boxes, nullptr, [] { throw std::runtime_error("disk full"); });
     QCOMPARE(boxes.errors().last(), QStringLiteral("disk full."));
+
+    // Exceptions that carry no user message never show a C++ name.
+    guard(boxes, nullptr, [] { throw std::bad_alloc(); });
+    QCOMPARE(boxes.errors().last(),
+             QStringLiteral("There is not enough memory to complete this action."));
+    guard(boxes, nullptr, [] { throw std::length_error("basic_string::_M_create"); });
+    QCOMPARE(boxes.errors().last(),
+             QStringLiteral("There is not enough memory to complete this action."));
+    guard(boxes, nullptr, [] { throw 42; });
+    QCOMPARE(boxes.errors().last(), QStringLiteral("An unexpected error stopped this action."));
+    QCOMPARE(boxes.errors().size(), 6);
+}
+
+void UiTest::guarded_runsMethodInsideGuard()
+{
+    struct Window : QWidget
+    {
+        int runs = 0;
+        void ok() { ++runs; }
+        void fails()
+        {
+            ++runs;
+            throw Error(QStringLiteral("Cannot open file b.gif"));
+        }
+    };
+    testing::FakeMessageBoxes boxes;
+    Window window;
+    QObject sender;
+    QObject::connect(&sender, &QObject::objectNameChanged, &sender,
+                     guarded(boxes, &window, &Window::ok));
+    sender.setObjectName(QStringLiteral("a"));
+    QCOMPARE(window.runs, 1);
+    QVERIFY(boxes.calls.isEmpty());
+
+    auto slot = guarded(boxes, &window, &Window::fails);
+    slot();
+    QCOMPARE(window.runs, 2);
+    QCOMPARE(boxes.errors(), QStringList{QStringLiteral("Cannot open file b.gif.")});
 }
 
 void UiTest::guard_passesQuietHandlers()
