@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs what building and testing Ruvel needs on Debian, and nothing when it is all there.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   default-jdk fonts-dejavu-core
   xvfb xauth
+  nodejs npm chromium
+  desktop-file-utils appstream lintian shared-mime-info dpkg-dev file
 )
 
 missing=()
@@ -20,4 +23,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The web player's browser tests use the Node packages pinned in applets/web/package-lock.json.
+# npm ci runs again only when the lock file changed since the last install.
+if [ -f applets/web/package-lock.json ] &&
+   ! cmp -s applets/web/package-lock.json applets/web/node_modules/.ruvel-installed-lock; then
+  (cd applets/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null &&
+     cp package-lock.json node_modules/.ruvel-installed-lock)
 fi
