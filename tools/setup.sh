@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   default-jdk fonts-dejavu-core
   xvfb xauth
-  nodejs npm chromium
+  chromium
   desktop-file-utils appstream lintian shared-mime-info dpkg-dev file
 )
 
@@ -16,6 +16,10 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# Node and npm: Debian's packages unless a Node with its own npm is already there (NodeSource's
+# nodejs carries npm and conflicts with Debian's).
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
