@@ -10,6 +10,7 @@ import java.awt.event.MouseEvent;
 import java.awt.event.MouseListener;
 import java.net.MalformedURLException;
 import java.net.URL;
+import java.util.Locale;
 import java.util.function.Function;
 
 /**
@@ -66,8 +67,12 @@ public class RImageAnim extends Applet implements Runnable, MouseListener
         String text = params.apply(name);
         if (text == null)
             return def;
+        String digits = text.trim();
+        // ASCII digits only: Java would also take other scripts' digits, which no browser does.
+        if (!digits.matches("[+-]?[0-9]+"))
+            return def;
         try {
-            long value = Long.parseLong(text.trim());
+            long value = Long.parseLong(digits);
             return value < min || value > max ? def : (int)value;
         } catch (NumberFormatException e) {
             return def;
@@ -160,8 +165,43 @@ public class RImageAnim extends Applet implements Runnable, MouseListener
      */
     static URL resolve(URL base, String reference) throws MalformedURLException
     {
-        boolean hasScheme = reference.matches("[A-Za-z][A-Za-z0-9+.-]*:.*");
-        return new URL(base, hasScheme ? reference : reference.replace('\\', '/'));
+        String clean = clean(reference);
+        return new URL(base, hasScheme(clean) ? clean : clean.replace('\\', '/'));
+    }
+
+    /**
+     * A reference as browsers read it: tabs and line breaks inside it dropped, blanks and control
+     * characters at its ends trimmed.
+     */
+    private static String clean(String reference)
+    {
+        return reference.replaceAll("[\t\n\r]", "").trim();
+    }
+
+    private static boolean hasScheme(String reference)
+    {
+        return reference.matches("(?s)[A-Za-z][A-Za-z0-9+.-]*:.*");
+    }
+
+    /**
+     * Where a click on the applet goes, or null when the link is not followed: only http, https
+     * and mailto links and links relative to the page are, so a page cannot run script or open
+     * local files through an applet's link.
+     */
+    static URL linkTarget(URL base, String link)
+    {
+        if (link == null)
+            return null;
+        try {
+            URL target = resolve(base, link);
+            String scheme = target.getProtocol().toLowerCase(Locale.ROOT);
+            boolean web =
+                scheme.equals("http") || scheme.equals("https") || scheme.equals("mailto");
+            boolean relative = !hasScheme(clean(link));
+            return web || relative && scheme.equals(base.getProtocol()) ? target : null;
+        } catch (MalformedURLException | RuntimeException e) {
+            return null;
+        }
     }
 
     // ---- Schedule ---------------------------------------------------------------------------
@@ -177,8 +217,11 @@ public class RImageAnim extends Applet implements Runnable, MouseListener
     /** Milliseconds after which the animation stands still, or -1 when it loops forever. */
     static long stopTime(int[] delays, int kind, int amount)
     {
-        if (kind == TIMES)
-            return amount * cycleLength(delays);
+        if (kind == TIMES) {
+            long cycle = cycleLength(delays);
+            // A count and delays so large that the product overflows never end in practice.
+            return cycle > 0 && amount > Long.MAX_VALUE / cycle ? Long.MAX_VALUE : amount * cycle;
+        }
         if (kind == SECONDS)
             return amount * 1000L;
         return -1;
@@ -246,7 +289,7 @@ public class RImageAnim extends Applet implements Runnable, MouseListener
         for (int i = 0; i < count; ++i)
             images[i] = imageNames[i] == null ? null : loadImage(imageNames[i]);
         addMouseListener(this);
-        if (link != null)
+        if (linkTarget(getDocumentBase(), link) != null)
             setCursor(Cursor.getPredefinedCursor(Cursor.HAND_CURSOR));
     }
 
@@ -377,13 +420,11 @@ public class RImageAnim extends Applet implements Runnable, MouseListener
 
     @Override public void mouseClicked(MouseEvent e)
     {
-        if (link == null)
-            return;
-        try {
-            getAppletContext().showDocument(resolve(getDocumentBase(), link));
-        } catch (MalformedURLException ex) {
-            showStatus("RImageAnim: bad link " + link);
-        }
+        URL target = linkTarget(getDocumentBase(), link);
+        if (target != null)
+            getAppletContext().showDocument(target);
+        else if (link != null)
+            showStatus("RImageAnim: link not followed: " + link);
     }
 
     @Override public void mouseEntered(MouseEvent e)

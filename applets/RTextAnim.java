@@ -11,10 +11,18 @@ import java.awt.event.MouseEvent;
 import java.awt.event.MouseListener;
 import java.net.MalformedURLException;
 import java.net.URL;
+import java.text.BreakIterator;
+import java.util.ArrayList;
+import java.util.List;
+import java.util.Locale;
 import java.util.function.Function;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
+import java.util.regex.PatternSyntaxException;
 
 /**
- * Text animation applet. Draws Text one character every CharWidth pixels, moves it one step
+ * Text animation applet. Draws Text one character (as a reader counts them: an emoji or a letter
+ * with its accents is one) every CharWidth pixels, moves it one step
  * every Delay milliseconds (bouncing vertically with ETH, horizontally with ETV, scrolling from
  * right to left with neither), colours it with FontColor or a colour model, loops Music while the
  * applet runs, and opens Link on a click.
@@ -57,8 +65,12 @@ public class RTextAnim extends Applet implements Runnable, MouseListener
     static final int SILVER = 12632256;
     static final int MAX_COLOR_VALUE = 0xFFFFFF;
 
+    /** One user-perceived character (grapheme cluster); null on Java 8, which lacks \X. */
+    private static final Pattern GRAPHEME = graphemePattern();
+
     // Read once in init().
-    private String text = "";
+    /** The text's characters, each drawn in a cell of its own. */
+    private String[] characters = new String[0];
     private Font font;
     private int charWidth = DEFAULT_CHAR_WIDTH;
     private int fontRgb;
@@ -86,8 +98,12 @@ public class RTextAnim extends Applet implements Runnable, MouseListener
         String value = params.apply(name);
         if (value == null)
             return def;
+        String digits = value.trim();
+        // ASCII digits only: Java would also take other scripts' digits, which no browser does.
+        if (!digits.matches("[+-]?[0-9]+"))
+            return def;
         try {
-            long number = Long.parseLong(value.trim());
+            long number = Long.parseLong(digits);
             return number < min || number > max ? def : (int)number;
         } catch (NumberFormatException e) {
             return def;
@@ -138,8 +154,43 @@ public class RTextAnim extends Applet implements Runnable, MouseListener
      */
     static URL resolve(URL base, String reference) throws MalformedURLException
     {
-        boolean hasScheme = reference.matches("[A-Za-z][A-Za-z0-9+.-]*:.*");
-        return new URL(base, hasScheme ? reference : reference.replace('\\', '/'));
+        String clean = clean(reference);
+        return new URL(base, hasScheme(clean) ? clean : clean.replace('\\', '/'));
+    }
+
+    /**
+     * A reference as browsers read it: tabs and line breaks inside it dropped, blanks and control
+     * characters at its ends trimmed.
+     */
+    private static String clean(String reference)
+    {
+        return reference.replaceAll("[\t\n\r]", "").trim();
+    }
+
+    private static boolean hasScheme(String reference)
+    {
+        return reference.matches("(?s)[A-Za-z][A-Za-z0-9+.-]*:.*");
+    }
+
+    /**
+     * Where a click on the applet goes, or null when the link is not followed: only http, https
+     * and mailto links and links relative to the page are, so a page cannot run script or open
+     * local files through an applet's link.
+     */
+    static URL linkTarget(URL base, String link)
+    {
+        if (link == null)
+            return null;
+        try {
+            URL target = resolve(base, link);
+            String scheme = target.getProtocol().toLowerCase(Locale.ROOT);
+            boolean web =
+                scheme.equals("http") || scheme.equals("https") || scheme.equals("mailto");
+            boolean relative = !hasScheme(clean(link));
+            return web || relative && scheme.equals(base.getProtocol()) ? target : null;
+        } catch (MalformedURLException | RuntimeException e) {
+            return null;
+        }
     }
 
     /** ETH "1" bounces vertically, ETV "1" horizontally; with neither the text scrolls. */
@@ -197,6 +248,39 @@ public class RTextAnim extends Applet implements Runnable, MouseListener
     static int readDelay(Function<String, String> params)
     {
         return Math.max(MIN_DELAY, readInt(params, "Delay", DEFAULT_DELAY, 0, Integer.MAX_VALUE));
+    }
+
+    private static Pattern graphemePattern()
+    {
+        try {
+            return Pattern.compile("\\X");
+        } catch (PatternSyntaxException e) {
+            return null;
+        }
+    }
+
+    /**
+     * The text as the characters a reader sees: an emoji (even one made of several code points),
+     * a letter with its combining accents or a flag is one character, drawn in one cell and
+     * counted once for the width and the colours. Java 8 has no \X; there the platform's
+     * character breaks serve, which join accents and surrogate pairs but not every emoji sequence.
+     */
+    static String[] characters(String text)
+    {
+        List<String> result = new ArrayList<>();
+        if (GRAPHEME != null) {
+            Matcher grapheme = GRAPHEME.matcher(text);
+            while (grapheme.find())
+                result.add(grapheme.group());
+        } else {
+            BreakIterator breaks = BreakIterator.getCharacterInstance(Locale.ROOT);
+            breaks.setText(text);
+            int start = breaks.first();
+            for (int end = breaks.next(); end != BreakIterator.DONE;
+                 start = end, end = breaks.next())
+                result.add(text.substring(start, end));
+        }
+        return result.toArray(new String[0]);
     }
 
     // ---- Colour models ----------------------------------------------------------------------
@@ -362,7 +446,7 @@ public class RTextAnim extends Applet implements Runnable, MouseListener
     {
         Function<String, String> params = this::getParameter;
         String value = readText(params, "Text");
-        text = value == null ? "" : value;
+        characters = characters(value == null ? "" : value);
         font = readFont(params);
         charWidth = readCharWidth(params);
         fontRgb = readFontColor(params);
@@ -376,7 +460,7 @@ public class RTextAnim extends Applet implements Runnable, MouseListener
         musicName = readText(params, "Music");
         setBackground(new Color(readBackColor(params)));
         addMouseListener(this);
-        if (link != null)
+        if (linkTarget(getDocumentBase(), link) != null)
             setCursor(Cursor.getPredefinedCursor(Cursor.HAND_CURSOR));
     }
 
@@ -443,7 +527,7 @@ public class RTextAnim extends Applet implements Runnable, MouseListener
     {
         Dimension size = getSize();
         FontMetrics metrics = getFontMetrics(font);
-        return passSteps(motion, size.width, size.height, text.length() * charWidth,
+        return passSteps(motion, size.width, size.height, characters.length * charWidth,
                          metrics.getAscent() + metrics.getDescent());
     }
 
@@ -479,14 +563,14 @@ public class RTextAnim extends Applet implements Runnable, MouseListener
             return;
         g.setFont(font);
         FontMetrics metrics = g.getFontMetrics();
-        int count = text.length();
+        int count = characters.length;
         long at = step;
         int x = textX(motion, at, size.width, count * charWidth);
         int baseline = textY(motion, at, size.height, metrics.getAscent() + metrics.getDescent()) +
                        metrics.getAscent();
         for (int i = 0; i < count; ++i) {
             g.setColor(new Color(characterColor(colorModel, fontRgb, i, count, at)));
-            g.drawString(text.substring(i, i + 1), x + i * charWidth, baseline);
+            g.drawString(characters[i], x + i * charWidth, baseline);
         }
     }
 
@@ -494,13 +578,11 @@ public class RTextAnim extends Applet implements Runnable, MouseListener
 
     @Override public void mouseClicked(MouseEvent e)
     {
-        if (link == null)
-            return;
-        try {
-            getAppletContext().showDocument(resolve(getDocumentBase(), link));
-        } catch (MalformedURLException ex) {
-            showStatus("RTextAnim: bad link " + link);
-        }
+        URL target = linkTarget(getDocumentBase(), link);
+        if (target != null)
+            getAppletContext().showDocument(target);
+        else if (link != null)
+            showStatus("RTextAnim: link not followed: " + link);
     }
 
     @Override public void mouseEntered(MouseEvent e)
