@@ -652,7 +652,8 @@
             Object.assign(button.style, {
                 position: 'absolute', right: '4px', bottom: '4px', width: '24px', height: '24px',
                 margin: '0', padding: '0', border: '0', borderRadius: '3px', cursor: 'pointer',
-                background: 'rgba(0, 0, 0, 0.6)', display: 'none',
+                background: 'rgba(0, 0, 0, 0.6)', boxShadow: '0 0 0 1px rgba(255, 255, 255, 0.7)',
+                display: 'none',
             });
             this.icon = document.createElement('span');
             Object.assign(this.icon.style, {display: 'block', margin: 'auto', boxSizing: 'border-box'});
