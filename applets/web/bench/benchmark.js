@@ -118,7 +118,7 @@ async function measureDrift(chromium, url) {
     fs.copyFileSync(support.PLAYER, path.join(dir, 'ruvel-player.js'));
     fs.writeFileSync(path.join(dir, 'RImageAnim-web.html'), support.webPage('image', params));
     const server = await support.serve(dir);
-    const chromium = await support.launchChromium();
+    const chromium = await support.launchBrowser();
     try {
         const url = server.url + 'RImageAnim-web.html';
         const playing = await measureCpu(chromium, url, false);

@@ -1,8 +1,9 @@
-// The web player in a real browser: Debian's Chromium driven by puppeteer-core. Each page is
-// opened over HTTP (a server of our own on 127.0.0.1) and from a file:// address.
+// The web player in a real browser: Debian's Chromium (or, with RUVEL_BROWSER=firefox, Firefox
+// ESR) driven by puppeteer-core. Each page is opened over HTTP (a server of our own on
+// 127.0.0.1) and from a file:// address.
 //   node --test test/browser.test.js
-// RUVEL_CHROMIUM names the browser when it is not on PATH as chromium; RUVEL_MEDIUM_DIR, when
-// set, is the build's medium folder, whose player is tested and whose demo web pages are played.
+// RUVEL_CHROMIUM or RUVEL_FIREFOX name the browser when it is not on PATH; RUVEL_MEDIUM_DIR,
+// when set, is the build's medium folder, whose player is tested and whose demo web pages play.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
@@ -15,6 +16,7 @@ const medium = process.env.RUVEL_MEDIUM_DIR || '';
 const player = medium && fs.existsSync(path.join(medium, 'ruvel-player.js')) ?
     path.join(medium, 'ruvel-player.js') : support.PLAYER;
 
+const engine = process.env.RUVEL_BROWSER || 'chromium';
 const RED = [255, 0, 0], BLUE = [0, 0, 255], SILVER = [192, 192, 192];
 const sleep = ms => new Promise(done => setTimeout(done, ms));
 
@@ -71,15 +73,15 @@ const pages = {
     'far-web.html': () => support.webPage('image', example(), {vspace: 3000}),
 };
 
-let chromium, server, workspace;
+let running, calm, server, workspace;
 
 test.before(async () => {
-    chromium = await support.launchChromium(['--autoplay-policy=document-user-activation-required']);
+    running = await support.launchBrowser(engine, {soundNeedsInteraction: true});
     workspace = fs.mkdtempSync(path.join(os.tmpdir(), 'ruvel-web-'));
     fs.mkdirSync(path.join(workspace, 'Image'));
     fs.writeFileSync(path.join(workspace, 'Image', 'Image1.gif'), support.solidGif(20, 20, RED));
     fs.writeFileSync(path.join(workspace, 'Image', 'Image2.jpg'),
-                     await support.solidJpeg(chromium.browser, 20, 20, '#0000ff'));
+                     await support.solidJpeg(running.browser, 20, 20, '#0000ff'));
     fs.writeFileSync(path.join(workspace, 'Music.au'), auSound());
     fs.copyFileSync(player, path.join(workspace, 'ruvel-player.js'));
     for (const [name, make] of Object.entries(pages)) {
@@ -91,15 +93,17 @@ test.before(async () => {
 });
 
 test.after(async () => {
-    if (chromium)
-        await chromium.close();
+    if (running)
+        await running.close();
+    if (calm)
+        await calm.close();
     if (server)
         await server.close();
     if (workspace)
         fs.rmSync(workspace, {recursive: true, force: true});
 });
 
-const ORIGINS = ['http', 'file'];
+const ORIGINS = ['http', 'file'].map(origin => ({origin, name: `${engine} ${origin}`}));
 
 function address(origin, name) {
     return origin === 'http' ? server.url + name : 'file://' + path.join(workspace, name);
@@ -110,7 +114,10 @@ function address(origin, name) {
  * unhandled rejections are collected in page.problems; dialogs are refused and noted there.
  */
 async function open(origin, name, {reducedMotion = false, before} = {}) {
-    const page = await chromium.browser.newPage();
+    // Reduced motion is the system's setting: a browser of its own started with it.
+    if (reducedMotion && !calm)
+        calm = await support.launchBrowser(engine, {reducedMotion: true});
+    const page = await (reducedMotion ? calm : running).browser.newPage();
     page.problems = [];
     page.on('console', message => {
         if (message.type() === 'error')
@@ -121,8 +128,6 @@ async function open(origin, name, {reducedMotion = false, before} = {}) {
         page.problems.push('dialog: ' + dialog.message());
         dialog.dismiss();
     });
-    await page.emulateMediaFeatures([
-        {name: 'prefers-reduced-motion', value: reducedMotion ? 'reduce' : 'no-preference'}]);
     if (before)
         await before(page);
     await page.goto(address(origin, name), {waitUntil: 'load'});
@@ -193,8 +198,8 @@ function median(values) {
     return sorted[Math.floor(sorted.length / 2)];
 }
 
-for (const origin of ORIGINS) {
-    test(`${origin}: the worked example shows A and B alternating at (10, 10)`, async () => {
+for (const {origin, name: where} of ORIGINS) {
+    test(`${where}: the worked example shows A and B alternating at (10, 10)`, async () => {
         const page = await open(origin, 'example-web.html');
         const seen = new Set();
         for (let i = 0; i < 40 && seen.size < 2; ++i) {
@@ -230,7 +235,7 @@ for (const origin of ORIGINS) {
         await closePage(page);
     });
 
-    test(`${origin}: a text animation's characters in Model 1 colours, one grapheme a cell`, async () => {
+    test(`${where}: a text animation's characters in Model 1 colours, one grapheme a cell`, async () => {
         const page = await open(origin, 'model1-web.html');
         await sleep(200);
         const picture = await shot(page);
@@ -247,7 +252,7 @@ for (const origin of ORIGINS) {
         await closePage(page);
     });
 
-    test(`${origin}: played once, the animation ends on its last frame`, async () => {
+    test(`${where}: played once, the animation ends on its last frame`, async () => {
         const page = await open(origin, 'once-web.html');
         await sleep(700);
         for (let i = 0; i < 4; ++i) {
@@ -260,14 +265,14 @@ for (const origin of ORIGINS) {
         await closePage(page);
     });
 
-    test(`${origin}: the control and Space pause and play`, async () => {
+    test(`${where}: the control and Space pause and play`, async () => {
         const page = await open(origin, 'example-web.html');
         const control = '[data-ruvel-player] button';
         assert.equal(await page.$eval(control, b => b.style.display), 'none', 'hidden at first');
         await page.focus('[data-ruvel-player] canvas');
         assert.equal(await page.$eval(control, b => b.style.display), 'block', 'shown on focus');
         assert.equal(await page.$eval(control, b => b.getAttribute('aria-label')), 'Pause animation');
-        await page.keyboard.press('Space');
+        await page.keyboard.press(' ');
         assert.equal(await page.$eval(control, b => b.getAttribute('aria-label')), 'Play animation');
         const paused = exampleFrame(await shot(page));
         for (let i = 0; i < 6; ++i) {
@@ -275,7 +280,7 @@ for (const origin of ORIGINS) {
             assert.equal(exampleFrame(await shot(page)), paused, 'paused: the picture stays');
         }
         assert.equal(await page.evaluate(() => window.scrollY), 0, 'Space does not scroll');
-        await page.keyboard.press('Space');
+        await page.keyboard.press(' ');
         const seen = new Set();
         for (let i = 0; i < 30 && seen.size < 2; ++i) {
             seen.add(exampleFrame(await shot(page)));
@@ -294,7 +299,7 @@ for (const origin of ORIGINS) {
         await closePage(page);
     });
 
-    test(`${origin}: under reduced motion it starts paused on its first frame`, async () => {
+    test(`${where}: under reduced motion it starts paused on its first frame`, async () => {
         const page = await open(origin, 'example-web.html', {reducedMotion: true});
         const control = '[data-ruvel-player] button';
         for (let i = 0; i < 5; ++i) {
@@ -313,13 +318,15 @@ for (const origin of ORIGINS) {
         await closePage(page);
     });
 
-    test(`${origin}: javascript: and data: links are not followed, an http: link is`, async () => {
+    test(`${where}: javascript: and data: links are not followed, an http: link is`, async () => {
         const navigations = [];
         const page = await open(origin, 'links-web.html', {
             async before(page) {
                 await page.setRequestInterception(true);
                 page.on('request', request => {
-                    if (request.url().startsWith('http://ruvel.invalid/')) {
+                    if (request.url().endsWith('/favicon.ico')) { // the browser's own
+                        request.respond({status: 204, body: ''});
+                    } else if (request.url().startsWith('http://ruvel.invalid/')) {
                         navigations.push(request.url());
                         request.respond({status: 200, contentType: 'text/html', body: '<p>next</p>'});
                     } else if (request.isNavigationRequest() && request.frame() === page.mainFrame() &&
@@ -352,7 +359,7 @@ for (const origin of ORIGINS) {
         await closePage(page);
     });
 
-    test(`${origin}: parameters holding "><script> texts run no script`, async () => {
+    test(`${where}: parameters holding "><script> texts run no script`, async () => {
         for (const name of ['hostile-web.html', 'hostile-image-web.html']) {
             const page = await open(origin, name);
             await sleep(300);
@@ -366,7 +373,7 @@ for (const origin of ORIGINS) {
         }
     });
 
-    test(`${origin}: out of view it stops drawing and comes back where the timeline is`, async () => {
+    test(`${where}: out of view it stops drawing and comes back where the timeline is`, async () => {
         const page = await open(origin, 'far-web.html', {
             async before(page) {
                 await page.evaluateOnNewDocument(() => {
@@ -394,7 +401,7 @@ for (const origin of ORIGINS) {
     });
 }
 
-test('http: sound refused before the visitor interacts runs silent; a click turns it on', async () => {
+test(`${engine} http: sound refused before the visitor interacts runs silent; a click turns it on`, async () => {
     const page = await open('http', 'sound-web.html', {
         async before(page) {
             await page.evaluateOnNewDocument(() => {
@@ -427,7 +434,7 @@ test('http: sound refused before the visitor interacts runs silent; a click turn
     await closePage(page);
 });
 
-test('the pages the build wrote into the medium play', async t => {
+test(`${engine}: the pages the build wrote into the medium play`, async t => {
     const names = ['RImageAnim-web.html', 'RTextAnim1-web.html', 'RTextAnim2-web.html',
                    'RTextAnim3-web.html'];
     const found = medium ? names.filter(name => fs.existsSync(path.join(medium, name))) : [];
@@ -439,7 +446,7 @@ test('the pages the build wrote into the medium play', async t => {
     try {
         for (const name of found)
             for (const url of [mediumServer.url + name, 'file://' + path.resolve(medium, name)]) {
-                const page = await chromium.browser.newPage();
+                const page = await running.browser.newPage();
                 const problems = [];
                 page.on('console', m => m.type() === 'error' && problems.push(m.text()));
                 page.on('pageerror', e => problems.push(e.message));

@@ -18,39 +18,64 @@ function loadPuppeteer() {
     }
 }
 
-/** Chromium from RUVEL_CHROMIUM, else the first of the usual names on PATH. */
-function findChromium() {
-    const set = process.env.RUVEL_CHROMIUM;
+/** A program from an environment setting, else the first of the given names on PATH. */
+function findProgram(setting, names, what) {
+    const set = process.env[setting];
     if (set) {
         if (!fs.existsSync(set))
-            throw new Error(`RUVEL_CHROMIUM names ${set}, which does not exist`);
+            throw new Error(`${setting} names ${set}, which does not exist`);
         return set;
     }
     for (const dir of (process.env.PATH || '').split(path.delimiter))
-        for (const name of ['chromium', 'chromium-browser', 'google-chrome'])
+        for (const name of names)
             if (dir && fs.existsSync(path.join(dir, name)))
                 return path.join(dir, name);
-    throw new Error('Chromium was not found on PATH: install Debian\'s chromium (tools/setup.sh) ' +
-                    'or set RUVEL_CHROMIUM to the browser program');
+    throw new Error(`${what} was not found on PATH as ${names.join(' or ')}: install it ` +
+                    `(tools/setup.sh) or set ${setting} to the browser program`);
 }
 
-/** Headless Chromium with a fresh profile; nothing is downloaded. Returns {browser, close}. */
-async function launchChromium(extraArgs = []) {
+function findChromium() {
+    return findProgram('RUVEL_CHROMIUM', ['chromium', 'chromium-browser', 'google-chrome'],
+                       'Debian\'s chromium');
+}
+
+function findFirefox() {
+    return findProgram('RUVEL_FIREFOX', ['firefox-esr', 'firefox'], 'Debian\'s firefox-esr');
+}
+
+/**
+ * A headless browser with a fresh profile; nothing is downloaded. engine is 'chromium' or
+ * 'firefox'; the options say whether sound needs the visitor's interaction first, as browsers
+ * set up for people have it, and whether the system asks for reduced motion. Returns {browser,
+ * engine, close}.
+ */
+async function launchBrowser(engine = 'chromium', {soundNeedsInteraction = false, reducedMotion = false} = {}) {
     const puppeteer = loadPuppeteer();
-    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ruvel-chromium-'));
-    const args = [
-        '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile,
-        ...extraArgs,
-    ];
-    // Chromium refuses to start as root with its sandbox; users are not root.
-    if (process.getuid && process.getuid() === 0)
-        args.push('--no-sandbox');
-    const browser = await puppeteer.launch({
-        executablePath: findChromium(), headless: false, args,
-    });
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), `ruvel-${engine}-`));
+    let browser;
+    if (engine === 'firefox') {
+        browser = await puppeteer.launch({
+            browser: 'firefox', executablePath: findFirefox(), headless: true, userDataDir: profile,
+            extraPrefsFirefox: Object.assign(soundNeedsInteraction ? {'media.autoplay.default': 1} : {},
+                                             reducedMotion ? {'ui.prefersReducedMotion': 1} : {}),
+        });
+    } else {
+        const args = [
+            '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+            '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile,
+        ];
+        if (soundNeedsInteraction)
+            args.push('--autoplay-policy=document-user-activation-required');
+        if (reducedMotion)
+            args.push('--force-prefers-reduced-motion');
+        // Chromium refuses to start as root with its sandbox; users are not root.
+        if (process.getuid && process.getuid() === 0)
+            args.push('--no-sandbox');
+        browser = await puppeteer.launch({executablePath: findChromium(), headless: false, args});
+    }
     return {
         browser,
+        engine,
         async close() {
             await browser.close();
             fs.rmSync(profile, {recursive: true, force: true});
@@ -266,6 +291,6 @@ function serve(root, hook) {
 }
 
 module.exports = {
-    PLAYER, launchChromium, findChromium, webPage, appletElement, escapeValue, escapeUnquoted, solidGif, solidJpeg, decodePng,
+    PLAYER, launchBrowser, findChromium, findFirefox, webPage, appletElement, escapeValue, escapeUnquoted, solidGif, solidJpeg, decodePng,
     near, hexColor, serve,
 };
