@@ -15,8 +15,9 @@ QString fileNamePart(const QString &source)
 {
     qsizetype cut = source.lastIndexOf(platform::separator());
     if (platform::hasDriveLetters()) {
-        cut = std::max({cut, source.lastIndexOf(QLatin1Char('\\')),
-                        source.lastIndexOf(QLatin1Char('/')), source.lastIndexOf(QLatin1Char(':'))});
+        cut =
+            std::max({cut, source.lastIndexOf(QLatin1Char('\\')),
+                      source.lastIndexOf(QLatin1Char('/')), source.lastIndexOf(QLatin1Char(':'))});
     }
     return source.mid(cut + 1);
 }
@@ -31,11 +32,19 @@ QString copyTargetPath(const QString &source, const QString &destination)
     return destination + name;
 }
 
+void requireRegularFile(const QString &path)
+{
+    const QFileInfo info(platform::resolveCaseInsensitive(path));
+    if (!path.isEmpty() && info.exists() && !info.isFile())
+        throw Error(QStringLiteral("%1 is not a regular file").arg(path));
+}
+
 void copyFileTo(const QString &source, const QString &target)
 {
     // The buffer lives for the whole copy and goes on every way out.
     auto buffer = std::make_unique<char[]>(kCopyBufferSize);
 
+    requireRegularFile(source);
     // An empty name names no file; Qt would only warn about it.
     QFile in(platform::resolveCaseInsensitive(source));
     if (source.isEmpty() || !in.open(QIODevice::ReadOnly))
