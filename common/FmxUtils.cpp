@@ -55,6 +55,10 @@ void copyFileTo(const QString &source, const QString &target)
     // it is complete: a full disk or a failed read never leaves a truncated file in place of the
     // previous one, and the unfinished copy is removed again. Unbuffered, so a short write is
     // seen at once.
+    // A link in the target's place is replaced, not written through: the file it points to may
+    // be anything of the user's.
+    if (QFileInfo(target).isSymLink())
+        QFile::remove(target);
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Error(QStringLiteral("Cannot create file %1").arg(target));
