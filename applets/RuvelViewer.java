@@ -130,8 +130,26 @@ public final class RuvelViewer extends Panel implements AppletStub, AppletContex
         String message = error.getMessage() == null ? error.toString() : error.getMessage();
         System.err.println(TITLE + ": " + message);
         if (interactive && !GraphicsEnvironment.isHeadless())
-            JOptionPane.showMessageDialog(null, message, TITLE, JOptionPane.ERROR_MESSAGE);
+            JOptionPane.showMessageDialog(null, wrap(message, 70), TITLE,
+                                          JOptionPane.ERROR_MESSAGE);
         System.exit(1);
+    }
+
+    /** The text in lines of about `width` characters, broken at blanks, for a message box. */
+    static String wrap(String text, int width)
+    {
+        StringBuilder out = new StringBuilder();
+        int lineStart = 0;
+        for (String word : text.split(" ")) {
+            if (out.length() > lineStart && out.length() - lineStart + 1 + word.length() > width) {
+                out.append('\n');
+                lineStart = out.length();
+            } else if (out.length() > lineStart) {
+                out.append(' ');
+            }
+            out.append(word);
+        }
+        return out.toString();
     }
 
     /** Reads the page, then builds the window and starts the applet on the event thread. */
