@@ -18,6 +18,11 @@ constexpr int kShowMaximized = 3;
 // appended to the destination directly.
 QString copyTargetPath(const QString &source, const QString &destination);
 
+// Throws Error "<path> is not a regular file" when `path` exists but is a FIFO, a device, a
+// socket or a directory: opening such a thing for reading would block the window or never end.
+// A missing path passes; opening it reports that.
+void requireRegularFile(const QString &path);
+
 // Copies `source` into `destination` under the source's own file name. Throws Error
 // "Cannot open file <source>" or "Cannot create file <target>".
 void CopyIntoDirectory(const QString &source, const QString &destination);

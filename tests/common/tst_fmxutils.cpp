@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace ruvel;
@@ -38,6 +39,8 @@ private slots:
     void copy();
     void copy_readOnlyTargetFailsWithCreateMessage();
     void copy_findsSourceDifferingInCase();
+    void copy_refusesWhatIsNotARegularFile_data();
+    void copy_refusesWhatIsNotARegularFile();
     void hasAttributes();
     void shellOpen_startsProgramWithOneWholeArgument();
     void shellOpen_missingFileFails();
@@ -147,6 +150,37 @@ void FmxUtilsTest::copy_findsSourceDifferingInCase()
     // The copy takes the name it was asked for.
     QVERIFY(QDir(root + "out").entryList(QDir::Files).contains(QStringLiteral("RImageAnim.Html")));
     QCOMPARE(readFile(root + "out" + sep() + "RImageAnim.Html"), QByteArray("page"));
+}
+
+void FmxUtilsTest::copy_refusesWhatIsNotARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("fifo") << "fifo"; // opening it would wait for a writer forever
+    QTest::newRow("endless device") << "/dev/zero";
+    QTest::newRow("directory") << "dir";
+}
+
+void FmxUtilsTest::copy_refusesWhatIsNotARegularFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QString source = kind;
+    if (kind == u"fifo") {
+        source = dir.filePath(QStringLiteral("a.gif"));
+        QCOMPARE(::mkfifo(QFile::encodeName(source).constData(), 0600), 0);
+    } else if (kind == u"dir") {
+        source = dir.filePath(QStringLiteral("a.gif"));
+        QVERIFY(QDir().mkdir(source));
+    }
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkdir(out));
+    try {
+        CopyIntoDirectory(source, out);
+        QFAIL("copied what is not a regular file");
+    } catch (const Error &error) {
+        QCOMPARE(error.message(), source + QStringLiteral(" is not a regular file"));
+    }
+    QVERIFY(QDir(out).isEmpty());
 }
 
 void FmxUtilsTest::hasAttributes()
