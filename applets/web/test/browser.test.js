@@ -442,10 +442,20 @@ test(`${engine}: the pages the build wrote into the medium play`, async t => {
         t.skip('no web pages in the medium folder (RUVEL_MEDIUM_DIR) yet');
         return;
     }
-    const mediumServer = await support.serve(path.resolve(medium));
+    // Laid out as the installer lays out Demo/: the pages and the player, Image/ and Sound/.
+    const demo = fs.mkdtempSync(path.join(os.tmpdir(), 'ruvel-demo-'));
+    for (const file of fs.readdirSync(medium)) {
+        const folder = /^Image\d+\.gif$/.test(file) ? 'Image' : /^Sound\d+\.au$/.test(file) ? 'Sound' :
+            /-web\.html$|^ruvel-player\.js$/.test(file) ? '' : null;
+        if (folder === null)
+            continue;
+        fs.mkdirSync(path.join(demo, folder), {recursive: true});
+        fs.copyFileSync(path.join(medium, file), path.join(demo, folder, file));
+    }
+    const mediumServer = await support.serve(demo);
     try {
         for (const name of found)
-            for (const url of [mediumServer.url + name, 'file://' + path.resolve(medium, name)]) {
+            for (const url of [mediumServer.url + name, 'file://' + path.join(demo, name)]) {
                 const page = await running.browser.newPage();
                 const problems = [];
                 page.on('console', m => m.type() === 'error' && problems.push(m.text()));
@@ -464,5 +474,6 @@ test(`${engine}: the pages the build wrote into the medium play`, async t => {
             }
     } finally {
         await mediumServer.close();
+        fs.rmSync(demo, {recursive: true, force: true});
     }
 });
