@@ -265,11 +265,14 @@ public class RTextAnim extends Applet implements Runnable, MouseListener
      * counted once for the width and the colours. Java 8 has no \X; there the platform's
      * character breaks serve, which join accents and surrogate pairs but not every emoji sequence.
      */
-    static String[] characters(String text)
+    static String[] characters(String text) { return characters(text, GRAPHEME); }
+
+    /** The characters found by a grapheme pattern, or by BreakIterator when it is null. */
+    static String[] characters(String text, Pattern graphemes)
     {
         List<String> result = new ArrayList<>();
-        if (GRAPHEME != null) {
-            Matcher grapheme = GRAPHEME.matcher(text);
+        if (graphemes != null) {
+            Matcher grapheme = graphemes.matcher(text);
             while (grapheme.find())
                 result.add(grapheme.group());
         } else {

@@ -18,6 +18,7 @@ public class RTextAnimTest
         Check.run("whole passes end at the start", RTextAnimTest::passesEndAtStart);
         Check.run("hues", RTextAnimTest::hues);
         Check.run("colour models", RTextAnimTest::colorModels);
+        Check.run("characters on Java 8", RTextAnimTest::charactersWithoutGraphemePattern);
         Check.finish("RTextAnimTest");
     }
 
@@ -267,5 +268,16 @@ public class RTextAnimTest
                                                row[4]),
                       "model " + row[0] + " character " + row[2] + " of " + row[3] + " at step " +
                           row[4]);
+    }
+
+    /**
+     * Java 8 has no \\X: the fallback still keeps accents and surrogate pairs with their letter.
+     */
+    static void charactersWithoutGraphemePattern()
+    {
+        Check.equal(java.util.Arrays.asList("e\u0301", "\uD83D\uDE00", "x", "\r\n"),
+                    java.util.Arrays.asList(RTextAnim.characters("e\u0301\uD83D\uDE00x\r\n", null)),
+                    "accent, emoji, letter, line break");
+        Check.equal(0, RTextAnim.characters("", null).length, "empty text");
     }
 }
