@@ -271,7 +271,7 @@ public class RTextAnimTest
     }
 
     /**
-     * Java 8 has no \\X: the fallback still keeps accents and surrogate pairs with their letter.
+     * Java 8 has no \X: the fallback still keeps accents and surrogate pairs with their letter.
      */
     static void charactersWithoutGraphemePattern()
     {
