@@ -401,6 +401,34 @@ for (const {origin, name: where} of ORIGINS) {
     });
 }
 
+test(`${engine} http: applets added later are played, their code in any case and with a path`, async () => {
+    const page = await open('http', 'example-web.html');
+    await page.evaluate(() => {
+        const add = (code, params) => {
+            const applet = document.createElement('applet');
+            applet.setAttribute('code', code);
+            applet.setAttribute('width', '120');
+            applet.setAttribute('height', '40');
+            for (const [name, value] of params) {
+                const param = document.createElement('param');
+                param.setAttribute('name', name);
+                param.setAttribute('value', value);
+                applet.appendChild(param);
+            }
+            document.body.appendChild(applet);
+        };
+        add('applets/rtextanim.CLASS', [['TEXT', 'later'], ['text', 'not this one']]);
+        add('Other.class', [['Text', 'not ours']]);
+    });
+    await page.waitForFunction(() => document.querySelectorAll('[data-ruvel-player]').length === 2);
+    const labels = await page.$$eval('[data-ruvel-player] canvas', list => list.map(c => c.getAttribute('aria-label')));
+    assert.deepEqual(labels, ['Animation, 2 frames', 'later']);
+    assert.equal(await page.$$eval('applet', list => list.length), 1, 'another applet stays as it is');
+    const size = await page.$$eval('[data-ruvel-player]', list => [list[1].offsetWidth, list[1].offsetHeight]);
+    assert.deepEqual(size, [120, 40]);
+    await closePage(page);
+});
+
 test(`${engine} http: sound refused before the visitor interacts runs silent; a click turns it on`, async () => {
     const page = await open('http', 'sound-web.html', {
         async before(page) {
