@@ -224,13 +224,8 @@ void writeTextParams(PageFile &page, const DocumentValues &values)
 
 QString extensionOf(const QString &path)
 {
-    qsizetype cut = path.lastIndexOf(platform::separator());
-    if (platform::hasDriveLetters()) {
-        cut = std::max({cut, path.lastIndexOf(QLatin1Char('\\')),
-                        path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char(':'))});
-    }
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return dot > cut ? path.mid(dot) : QString();
+    return dot >= platform::fileNameStart(path) ? path.mid(dot) : QString();
 }
 
 QString pagePath(const DocumentValues &values)
