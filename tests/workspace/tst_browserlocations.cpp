@@ -3,6 +3,7 @@
 #include "common/ui/testing/FakeServices.h"
 #include "editor/workspace/TOKBottomDlg.h"
 #include "editor/workspace/TOKBottomDlg1.h"
+#include "tests/support/Controls.h"
 #include "tests/support/TestFiles.h"
 
 #include <QApplication>
@@ -26,11 +27,6 @@ using namespace ruvel;
 using ruvel::ui::testing::FakeServices;
 
 namespace {
-
-template <typename T> T *control(QWidget *dialog, const char *name)
-{
-    return dialog->findChild<T *>(QLatin1String(name));
-}
 
 // A program directory and four existing "browser programs" in folders with blanks, and the two
 // location dialogs as start-up makes them: once, kept for every showing.
