@@ -337,7 +337,10 @@ void BrowserLocationsTest::browse_titlesAndFilter()
 #ifdef Q_OS_WIN
         QCOMPARE(request.filter, QStringLiteral("EXE Files(*.exe)|*.exe"));
 #else
-        QCOMPARE(request.filter, QStringLiteral("EXE Files(*.exe)|*.exe|All Files(*)|*"));
+        // Programs carry no ".exe" here: every file is listed first, in Ruvel's own directory,
+        // where the viewer that comes with it lies.
+        QCOMPARE(request.filter, QStringLiteral("All Files(*)|*|EXE Files(*.exe)|*.exe"));
+        QCOMPARE(request.directory, w.program);
 #endif
         QCOMPARE(request.fileName, QString());
     }
