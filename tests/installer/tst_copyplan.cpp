@@ -1,5 +1,5 @@
-#include "installer/CopyPlan.h"
 #include "common/Error.h"
+#include "installer/CopyPlan.h"
 #include "tests/installer/Medium.h"
 
 #include <QFileInfo>
@@ -9,7 +9,6 @@
 using namespace ruvel;
 using namespace ruvel::installer;
 using medium::join;
-using medium::readFile;
 
 namespace {
 
@@ -63,20 +62,17 @@ private slots:
     void restoreLongNames_thenCopiesFindTheLongNames();
 
 private:
-    std::unique_ptr<QTemporaryDir> tmp_;
+    std::unique_ptr<medium::Sandbox> box_;
     QString source_;
     QString install_;
 };
 
 void CopyPlanTest::init()
 {
-    tmp_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(tmp_->isValid());
-    source_ = QDir::toNativeSeparators(tmp_->filePath(QStringLiteral("medium")));
-    install_ = QDir::toNativeSeparators(tmp_->filePath(QStringLiteral("Ruvel")));
-    QVERIFY(QDir().mkdir(source_));
-    QVERIFY(QDir().mkdir(install_));
-    QVERIFY(medium::write(source_));
+    box_ = std::make_unique<medium::Sandbox>();
+    QVERIFY(box_->prepare(true));
+    source_ = box_->source;
+    install_ = box_->install;
 }
 
 void CopyPlanTest::copies_giveTheInstalledLayoutWithTheSourcesBytes()
@@ -135,10 +131,10 @@ void CopyPlanTest::copies_replaceAnExistingInstallation()
     // as the old program is deleted before the new one is copied.
     const QString program = platform::executableName(QStringLiteral("Ruvel"));
     for (const QString &relative : medium::installedLayout())
-        QVERIFY(medium::writeFile(join(install_, relative), "old"));
-    const QString keep = join(tmp_->path(), QStringLiteral("keep"));
+        QVERIFY(writeBytes(join(install_, relative), "old"));
+    const QString keep = join(box_->path(), QStringLiteral("keep"));
     QVERIFY(QFile::remove(join(install_, program)));
-    QVERIFY(medium::writeFile(keep, "old program"));
+    QVERIFY(writeBytes(keep, "old program"));
     QVERIFY(QFile::link(keep, join(install_, program)));
 
     RecordingProgress second;
@@ -229,7 +225,7 @@ void CopyPlanTest::copies_refuseToInstallOntoTheMedium()
     QFETCH(bool, throughLink);
     QString install = source_;
     if (throughLink) {
-        install = join(tmp_->path(), QStringLiteral("link"));
+        install = join(box_->path(), QStringLiteral("link"));
         QVERIFY(QFile::link(source_, install));
     }
     RecordingProgress progress;
@@ -283,10 +279,10 @@ void CopyPlanTest::restoreLongNames()
     QFETCH(QStringList, after);
     QFETCH(QStringList, origins);
 
-    const QString dir = join(tmp_->path(), QStringLiteral("short"));
+    const QString dir = join(box_->path(), QStringLiteral("short"));
     QVERIFY(QDir().mkdir(dir));
     for (const QString &name : present)
-        QVERIFY(medium::writeFile(join(dir, name), name.toLatin1()));
+        QVERIFY(writeBytes(join(dir, name), name.toLatin1()));
 
     installer::restoreLongNames(dir);
 
