@@ -65,11 +65,10 @@ private slots:
 
 private:
     std::unique_ptr<TDialogForm1> makeDialog(const QStringList &roots = {});
-    QString currentRoot() const { return ui::DriveComboBox::rootOf(source_); }
+    QString currentRoot() const { return ui::DriveComboBox::rootOf(box_->source); }
 
     std::unique_ptr<medium::Sandbox> box_;
     QString startDir_;
-    QString source_;
     QString default_;
     FakeServices fakes_;
     QList<int> endCodes_;
@@ -79,11 +78,10 @@ void DialogFormTest::init()
 {
     box_ = std::make_unique<medium::Sandbox>();
     QVERIFY(box_->prepare(false));
-    source_ = box_->source;
     default_ = box_->install;
     // The installer copies from the directory it was started in.
     startDir_ = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(source_));
+    QVERIFY(QDir::setCurrent(box_->source));
     fakes_ = {};
     endCodes_.clear();
 }
@@ -190,9 +188,9 @@ void DialogFormTest::dialog_startsInDirectMode()
           static_cast<QWidget *>(control<ui::DirectoryListBox>(dialog, "DirectoryListBox1")),
           static_cast<QWidget *>(control<ui::FileListBox>(dialog, "FileListBox1"))})
         QVERIFY(list->geometry().top() >= dialog->height());
-    QCOMPARE(control<ui::DirectoryListBox>(dialog, "DirectoryListBox1")->directory(), source_);
-    QCOMPARE(control<ui::FileListBox>(dialog, "FileListBox1")->directory(), source_);
-    QCOMPARE(dialog->SourceDirectory, source_);
+    QCOMPARE(control<ui::DirectoryListBox>(dialog, "DirectoryListBox1")->directory(), box_->source);
+    QCOMPARE(control<ui::FileListBox>(dialog, "FileListBox1")->directory(), box_->source);
+    QCOMPARE(dialog->SourceDirectory, box_->source);
 }
 
 void DialogFormTest::direct_typingMovesFocusToBrowse()
@@ -234,7 +232,7 @@ void DialogFormTest::direct_installsIntoTheDefaultDirectory()
     QVERIFY(dialog->progressForm());
     QCOMPARE(dialog->InstallDirectory, default_);
     QCOMPARE(dialog->progressForm()->installDirectory(), default_);
-    QCOMPARE(dialog->progressForm()->sourceDirectory(), source_);
+    QCOMPARE(dialog->progressForm()->sourceDirectory(), box_->source);
     QTRY_COMPARE(endCodes_, QList<int>{installs ? 0 : 1});
 
     if (installs) {
@@ -289,7 +287,7 @@ void DialogFormTest::browse_visibility()
     const QString driveC = driveCCurrent ? currentRoot() : join(box_->path(), QStringLiteral("C"));
     if (!driveCCurrent)
         QVERIFY(QDir().mkdir(driveC));
-    const QString sub = join(source_, QStringLiteral("sub"));
+    const QString sub = join(box_->source, QStringLiteral("sub"));
     QVERIFY(QDir().mkdir(sub));
     auto dialog = makeDialog({driveC, currentRoot()});
     const QString before = control<ui::DriveComboBox>(dialog, "DriveComboBox1")->drive();
@@ -339,7 +337,7 @@ void DialogFormTest::browse_visibility()
     QCOMPARE(!control<QPushButton>(dialog, "OKBtn")->isHidden(), ok);
     QCOMPARE(!control<QPushButton>(dialog, "CreateDirBtn")->isHidden(), createDir);
     QVERIFY(control<QPushButton>(dialog, "DirectOkBtn")->isHidden());
-    QCOMPARE(dialog->SourceDirectory, source_);
+    QCOMPARE(dialog->SourceDirectory, box_->source);
 }
 
 void DialogFormTest::browse_driveNotReady_data()
@@ -364,8 +362,8 @@ void DialogFormTest::browse_driveNotReady()
     // A blank on each side of the root and its brackets, and the box's full stop.
     QCOMPARE(fakes_.boxes.errors(),
              QStringList{QStringLiteral("Drive  %1[]  Not Ready.").arg(missing)});
-    QCOMPARE(control<ui::DirectoryListBox>(dialog, "DirectoryListBox1")->directory(), source_);
-    QCOMPARE(control<ui::FileListBox>(dialog, "FileListBox1")->directory(), source_);
+    QCOMPARE(control<ui::DirectoryListBox>(dialog, "DirectoryListBox1")->directory(), box_->source);
+    QCOMPARE(control<ui::FileListBox>(dialog, "FileListBox1")->directory(), box_->source);
     QVERIFY(control<QLineEdit>(dialog, "FolderPath")->text().isEmpty());
 }
 
@@ -411,7 +409,8 @@ void DialogFormTest::createDir()
         QCOMPARE(fakes_.boxes.errors(),
                  QStringList{QStringLiteral(" Can not create %1 ").arg(path)});
         QVERIFY(!QFileInfo::exists(path));
-        QCOMPARE(control<ui::DirectoryListBox>(dialog, "DirectoryListBox1")->directory(), source_);
+        QCOMPARE(control<ui::DirectoryListBox>(dialog, "DirectoryListBox1")->directory(),
+                 box_->source);
         QVERIFY(control<QPushButton>(dialog, "OKBtn")->isHidden());
         QVERIFY(!control<QPushButton>(dialog, "CreateDirBtn")->isHidden());
     }
@@ -430,7 +429,7 @@ void DialogFormTest::browse_installsIntoTheChosenDirectoryFromTheStartDirectory(
 
     QVERIFY(dialog->isHidden());
     QCOMPARE(dialog->InstallDirectory, chosen);
-    QCOMPARE(dialog->SourceDirectory, source_);
+    QCOMPARE(dialog->SourceDirectory, box_->source);
     QTRY_COMPARE(endCodes_, QList<int>{0});
     QVERIFY(fakes_.boxes.errors().isEmpty());
     QCOMPARE(medium::filesBelow(chosen), medium::installedFiles());

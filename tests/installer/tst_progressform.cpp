@@ -63,8 +63,6 @@ private:
     std::unique_ptr<TProgressBarForm> makeForm();
 
     std::unique_ptr<medium::Sandbox> box_;
-    QString source_;
-    QString install_;
     FakeServices fakes_;
     QList<PauseSeen> pauses_;
     QList<int> endCodes_;
@@ -74,8 +72,6 @@ void ProgressFormTest::init()
 {
     box_ = std::make_unique<medium::Sandbox>();
     QVERIFY(box_->prepare(true));
-    source_ = box_->source;
-    install_ = box_->install;
     fakes_.boxes.calls.clear();
     fakes_.boxes.onShow = nullptr;
     fakes_.pause.durations.clear();
@@ -85,7 +81,7 @@ void ProgressFormTest::init()
 
 std::unique_ptr<TProgressBarForm> ProgressFormTest::makeForm()
 {
-    auto form = std::make_unique<TProgressBarForm>(fakes_.services(), source_, install_,
+    auto form = std::make_unique<TProgressBarForm>(fakes_.services(), box_->source, box_->install,
                                                    [this](int code) { endCodes_ << code; });
     fakes_.pause.onPause = [this, bar = control<QProgressBar>(form, "ProgressBar1")](int ms) {
         pauses_ << PauseSeen{ms, bar->value()};
@@ -96,7 +92,7 @@ std::unique_ptr<TProgressBarForm> ProgressFormTest::makeForm()
 void ProgressFormTest::window_hasItsControls()
 {
     fakes_.pause.onPause = nullptr;
-    TProgressBarForm form(fakes_.services(), source_, install_, [](int) {});
+    TProgressBarForm form(fakes_.services(), box_->source, box_->install, [](int) {});
     QCOMPARE(form.objectName(), QStringLiteral("TProgressBarForm"));
     QVERIFY(form.isVisible());
     QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -129,8 +125,8 @@ void ProgressFormTest::window_hasItsControls()
 void ProgressFormTest::sequence_installsCountingUpAndEnds()
 {
     // The medium carries one file under its short name; the window gives it its long name.
-    QVERIFY(QFile::rename(join(source_, QStringLiteral("RImageAnim.class")),
-                          join(source_, QStringLiteral("Rimage~1.cla"))));
+    QVERIFY(QFile::rename(join(box_->source, QStringLiteral("RImageAnim.class")),
+                          join(box_->source, QStringLiteral("Rimage~1.cla"))));
     int barAtMessage = -1;
     auto form = makeForm();
     fakes_.boxes.onShow = [&, bar = control<QProgressBar>(form, "ProgressBar1")](const BoxCall &) {
@@ -146,11 +142,11 @@ void ProgressFormTest::sequence_installsCountingUpAndEnds()
              QStringLiteral("Ruvel has been installed successfully."));
     QCOMPARE(barAtMessage, 100);
     QCOMPARE(control<QLineEdit>(form, "SourceFile")->text(),
-             join(source_, QStringLiteral("Sound10.au")));
+             join(box_->source, QStringLiteral("Sound10.au")));
     QCOMPARE(control<QLineEdit>(form, "DestinationFile")->text(),
-             join(install_, QStringLiteral("Demo/Sound/Sound10.au")));
+             join(box_->install, QStringLiteral("Demo/Sound/Sound10.au")));
     for (const QString &relative : medium::installedLayout())
-        QCOMPARE(readFile(join(install_, relative)),
+        QCOMPARE(readFile(join(box_->install, relative)),
                  medium::contentOf(medium::mediumName(relative)));
 }
 
@@ -171,7 +167,7 @@ void ProgressFormTest::sequence_runsOnceWhateverActivatesIt()
 
 void ProgressFormTest::failedCopy_showsErrorOverTheFailingPairAndEnds()
 {
-    QVERIFY(QFile::remove(join(source_, QStringLiteral("Image4.gif"))));
+    QVERIFY(QFile::remove(join(box_->source, QStringLiteral("Image4.gif"))));
     auto form = makeForm();
     QStringList shownDuringError;
     fakes_.boxes.onShow = [&, f = form.get()](const BoxCall &call) {
@@ -181,14 +177,14 @@ void ProgressFormTest::failedCopy_showsErrorOverTheFailingPairAndEnds()
     };
     QTRY_COMPARE(endCodes_, QList<int>{1});
 
-    const QString failing = join(source_, QStringLiteral("Image4.gif"));
+    const QString failing = join(box_->source, QStringLiteral("Image4.gif"));
     QCOMPARE(fakes_.boxes.errors(),
              QStringList{QStringLiteral("Cannot open file ") + failing + '.'});
     QVERIFY(fakes_.boxes.texts(BoxCall::CustomMessage).isEmpty());
     QCOMPARE(shownDuringError,
-             (QStringList{failing, join(install_, QStringLiteral("Demo/Image/Image4.gif"))}));
+             (QStringList{failing, join(box_->install, QStringLiteral("Demo/Image/Image4.gif"))}));
     QCOMPARE(control<QProgressBar>(form, "ProgressBar1")->value(), 70);
-    QVERIFY(!QFile::exists(join(install_, QStringLiteral("Demo/Image/Image5.gif"))));
+    QVERIFY(!QFile::exists(join(box_->install, QStringLiteral("Demo/Image/Image5.gif"))));
     QCOMPARE(pauses_.last(), (PauseSeen{350, 70}));
 }
 
