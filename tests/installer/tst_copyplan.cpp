@@ -52,6 +52,7 @@ private slots:
     void copies_giveTheInstalledLayoutWithTheSourcesBytes();
     void copies_showEachPairAndAdvanceTheBarRowByRow();
     void copies_replaceAnExistingInstallation();
+    void copies_failedUpgradeLeavesTheInstalledProgram();
     void copies_stopAtTheFirstFailure_data();
     void copies_stopAtTheFirstFailure();
     void copies_missingViewerFileStopsAfterTheEditor();
@@ -141,6 +142,34 @@ void CopyPlanTest::copies_replaceAnExistingInstallation()
                  medium::contentOf(medium::mediumName(relative)));
     QVERIFY(!QFileInfo(join(box_->install, program)).isSymLink());
     QCOMPARE(readFile(keep), QByteArray("old program"));
+}
+
+void CopyPlanTest::copies_failedUpgradeLeavesTheInstalledProgram()
+{
+    if (!QFileInfo::exists(QStringLiteral("/proc/self/mem")))
+        QSKIP("needs a file whose reading fails");
+    RecordingProgress first;
+    runCopies(box_->source, box_->install, first);
+    const QString program = platform::executableName(QStringLiteral("Ruvel"));
+    const QByteArray installed = readFile(join(box_->install, program));
+
+    // The new program cannot be read to its end, as when the disk fills or the medium fails.
+    QVERIFY(QFile::remove(join(box_->source, program)));
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), join(box_->source, program)));
+    RecordingProgress second;
+    QString message;
+    try {
+        runCopies(box_->source, box_->install, second);
+    } catch (const Error &error) {
+        message = error.message();
+    }
+    QVERIFY2(message.startsWith("Cannot read file " + join(box_->source, program) + ": "),
+             qPrintable(message));
+    QVERIFY(message.size() > QString("Cannot read file " + join(box_->source, program) + ": ").size());
+    // The installed editor is whole and still startable; no partial copy is left beside it.
+    QCOMPARE(readFile(join(box_->install, program)), installed);
+    QVERIFY(QFileInfo(join(box_->install, program)).isExecutable());
+    QCOMPARE(medium::filesBelow(box_->install), medium::installedFiles());
 }
 
 void CopyPlanTest::copies_stopAtTheFirstFailure_data()
