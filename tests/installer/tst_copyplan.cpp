@@ -165,7 +165,8 @@ void CopyPlanTest::copies_failedUpgradeLeavesTheInstalledProgram()
     }
     QVERIFY2(message.startsWith("Cannot read file " + join(box_->source, program) + ": "),
              qPrintable(message));
-    QVERIFY(message.size() > QString("Cannot read file " + join(box_->source, program) + ": ").size());
+    QVERIFY(message.size() >
+            QString("Cannot read file " + join(box_->source, program) + ": ").size());
     // The installed editor is whole and still startable; no partial copy is left beside it.
     QCOMPARE(readFile(join(box_->install, program)), installed);
     QVERIFY(QFileInfo(join(box_->install, program)).isExecutable());

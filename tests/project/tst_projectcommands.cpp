@@ -1,9 +1,9 @@
 #include "common/Error.h"
-#include "tests/project/FakeProjectTarget.h"
 #include "common/ui/testing/FakeServices.h"
 #include "editor/project/ProjectCommands.h"
-#include "tests/project/ProjectSamples.h"
 #include "editor/project/ProjectWriter.h"
+#include "tests/project/FakeProjectTarget.h"
+#include "tests/project/ProjectSamples.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>

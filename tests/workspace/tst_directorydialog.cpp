@@ -1,12 +1,12 @@
+#include "common/platform/Platform.h"
 #include "common/ui/DirectoryListBox.h"
 #include "common/ui/DriveComboBox.h"
-#include "tests/workspace/FakeEditorHost.h"
-#include "common/ui/testing/FakeServices.h"
 #include "common/ui/FileListBox.h"
+#include "common/ui/testing/FakeServices.h"
 #include "editor/workspace/TDialogForm1.h"
 #include "tests/support/Controls.h"
 #include "tests/support/TestFiles.h"
-#include "common/platform/Platform.h"
+#include "tests/workspace/FakeEditorHost.h"
 
 #include <QDir>
 #include <QFile>
