@@ -450,8 +450,8 @@ void TForm1::MIEBtnClick()
 void TForm1::XYBtnClick()
 {
     guarded([this] {
-        TXYForm::XYBtnClick(this, ui->AppletWidth->text(), ui->AppletHeight->text(),
-                            ui->XPos->text(), ui->YPos->text());
+        TXYForm::XYBtnClick(this, *context_.services.boxes, ui->AppletWidth->text(),
+                            ui->AppletHeight->text(), ui->XPos->text(), ui->YPos->text());
     });
 }
 
