@@ -113,7 +113,7 @@ function address(origin, name) {
  * A fresh page at a web page of the workspace. Console errors, uncaught exceptions and
  * unhandled rejections are collected in page.problems; dialogs are refused and noted there.
  */
-async function open(origin, name, {reducedMotion = false, fresh = false, before} = {}) {
+async function open(origin, name, {reducedMotion = false, fresh = false, wait = true, before} = {}) {
     // Reduced motion is the system's setting: a browser of its own started with it.
     if (reducedMotion && !calm)
         calm = await support.launchBrowser(engine, {reducedMotion: true});
@@ -133,7 +133,8 @@ async function open(origin, name, {reducedMotion = false, fresh = false, before}
     if (before)
         await before(page);
     await page.goto(address(origin, name), {waitUntil: 'load'});
-    await page.waitForSelector('[data-ruvel-player] canvas');
+    if (wait)
+        await page.waitForSelector('[data-ruvel-player] canvas');
     return page;
 }
 
@@ -435,42 +436,39 @@ test(`${engine} http: applets added later are played, their code in any case and
 });
 
 test(`${engine} http: sound refused before the visitor interacts runs silent; a click turns it on`, async () => {
+    // The page reports each play() through the console: evaluating script in the page from here
+    // would count as the visitor's interaction and let the sound start.
+    const plays = [];
     const page = await open('http', 'sound-web.html', {
         fresh: true,
+        wait: false,
         async before(page) {
+            page.on('console', message => {
+                const report = /^ruvel-test play (\d+) (\w+)$/.exec(message.text());
+                if (report)
+                    plays[Number(report[1])] = report[2];
+            });
             await page.evaluateOnNewDocument(() => {
-                window.__plays = [];
+                let count = 0;
                 const play = HTMLMediaElement.prototype.play;
                 HTMLMediaElement.prototype.play = function () {
                     const result = play.call(this);
-                    const note = window.__plays.length;
-                    window.__plays.push('pending');
-                    result.then(() => { window.__plays[note] = 'playing'; },
-                                error => { window.__plays[note] = error.name; });
+                    const note = count++;
+                    result.then(() => console.info(`ruvel-test play ${note} playing`),
+                                error => console.info(`ruvel-test play ${note} ${error.name}`));
                     return result;
                 };
             });
         },
     });
-    let plays = [];
-    for (let i = 0; i < 50 && (plays.length === 0 || plays[0] === 'pending'); ++i) {
+    for (let i = 0; i < 100 && plays.length === 0; ++i)
         await sleep(50);
-        plays = await page.evaluate(() => window.__plays);
-    }
+    assert.deepEqual(plays, ['NotAllowedError'], 'refused without interaction');
     assert.ok(server.requests.includes('/Music.au'), 'the AU music was fetched to be decoded');
-    if (engine === 'firefox' && plays[0] === 'playing') {
-        // Firefox under automation lets sound start without interaction whatever its autoplay
-        // setting says; the refusal is tested in Chromium. Here the decoded music plays.
-        assert.deepEqual(plays, ['playing']);
-    } else {
-        assert.deepEqual(plays, ['NotAllowedError'], 'refused without interaction');
-        await page.click('[data-ruvel-player] canvas');
-        for (let i = 0; i < 50 && (plays.length < 2 || plays[1] === 'pending'); ++i) {
-            await sleep(50);
-            plays = await page.evaluate(() => window.__plays);
-        }
-        assert.deepEqual(plays, ['NotAllowedError', 'playing'], 'the click turned the music on');
-    }
+    await page.click('[data-ruvel-player] canvas');
+    for (let i = 0; i < 100 && plays.length < 2; ++i)
+        await sleep(50);
+    assert.deepEqual(plays, ['NotAllowedError', 'playing'], 'the click turned the music on');
     await closePage(page);
 });
 
