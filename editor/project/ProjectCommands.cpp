@@ -80,7 +80,7 @@ void OpenBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogR
     openProjectFile(*chosen, target);
 }
 
-void openProjectFile(const QString &chosenName, ProjectTarget &target)
+void openProjectFile(const QString &chosenName, ProjectTarget &target, ExtensionCase extensionCase)
 {
     target.disableNewAndOpen();
     const QString path = absolutePath(chosenName);
@@ -91,7 +91,9 @@ void openProjectFile(const QString &chosenName, ProjectTarget &target)
         throw Error(QStringLiteral("Can not read the project file \"%1\": %2")
                         .arg(path, file.errorString()));
     file.close();
-    readProject(bytes, projectExtension(path), target);
+    const QString extension = projectExtension(path);
+    readProject(bytes, extensionCase == ExtensionCase::Any ? extension.toUpper() : extension,
+                target);
 }
 
 } // namespace ruvel

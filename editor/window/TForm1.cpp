@@ -373,9 +373,9 @@ void TForm1::OpenBtnClick()
         OpenFile(OpenDialog1.fileName);
 }
 
-void TForm1::OpenFile(const QString &fileName)
+void TForm1::OpenFile(const QString &fileName, ExtensionCase extensionCase)
 {
-    openProjectFile(fileName, *this);
+    openProjectFile(fileName, *this, extensionCase);
 }
 
 void TForm1::SaveBtnClick()

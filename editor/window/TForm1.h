@@ -2,6 +2,7 @@
 
 #include "editor/document/Document.h"
 #include "editor/document/FrameNavigation.h"
+#include "editor/project/ProjectCommands.h"
 #include "editor/project/ProjectTarget.h"
 #include "editor/window/EditorContext.h"
 #include "editor/window/EditorOpenDialog.h"
@@ -55,7 +56,7 @@ public:
     void NewTextMenuClick();
     void OpenBtnClick();
     // What Open does once a name was chosen: reads that project file into this window.
-    void OpenFile(const QString &fileName);
+    void OpenFile(const QString &fileName, ExtensionCase extensionCase = ExtensionCase::Exact);
     void SaveBtnClick();
     void NNBtnClick();
     void MIEBtnClick();
