@@ -1,10 +1,12 @@
 // The editor's command line: which argument names the project file to open. Runs with a
 // QApplication of its own, made from a command line as a user or the desktop types it.
+#include "common/ui/Services.h"
 #include "editor/window/RunEditor.h"
 
 #include <QApplication>
 #include <QTest>
 #include <array>
+#include <vector>
 
 using namespace ruvel;
 
@@ -14,6 +16,8 @@ class CommandLineTest : public QObject
 
 private slots:
     void qtOptions_areNotTheFile();
+    void displayNamedOnCommandLine_data();
+    void displayNamedOnCommandLine();
     void projectFileArgument_data();
     void projectFileArgument();
 };
@@ -24,6 +28,43 @@ void CommandLineTest::qtOptions_areNotTheFile()
     QCOMPARE(QApplication::platformName(), QStringLiteral("offscreen"));
     QCOMPARE(ruvel::projectFileArgument(QApplication::arguments()),
              QStringLiteral("/home/me/My Clip.ria"));
+}
+
+void CommandLineTest::displayNamedOnCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("available");
+    QTest::newRow("nothing") << QStringList{"Ruvel", "clip.RIA"} << false;
+    QTest::newRow("-platform") << QStringList{"Ruvel", "-platform", "offscreen"} << true;
+    QTest::newRow("--platform") << QStringList{"Ruvel", "--platform", "offscreen"} << true;
+    QTest::newRow("-display") << QStringList{"Ruvel", "-display", ":1", "clip.RIA"} << true;
+    QTest::newRow("an option without its value") << QStringList{"Ruvel", "-platform"} << false;
+    QTest::newRow("a look-alike") << QStringList{"Ruvel", "-platformish", "x"} << false;
+}
+
+void CommandLineTest::displayNamedOnCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, available);
+    // Without any display in the environment, only the command line can name one.
+    const QByteArray saved[] = {qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
+                                qgetenv("QT_QPA_PLATFORM")};
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        qunsetenv(name);
+    QList<QByteArray> bytes;
+    std::vector<const char *> argv;
+    for (const QString &argument : arguments)
+        bytes << argument.toLocal8Bit();
+    for (const QByteArray &argument : bytes)
+        argv.push_back(argument.constData());
+    const bool result = ui::displayAvailable(int(argv.size()), argv.data());
+    const bool none = ui::displayAvailable();
+    const char *names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    for (int i = 0; i < 3; ++i)
+        if (!saved[i].isEmpty())
+            qputenv(names[i], saved[i]);
+    QCOMPARE(result, available);
+    QVERIFY(!none);
 }
 
 void CommandLineTest::projectFileArgument_data()
