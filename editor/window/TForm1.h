@@ -1,12 +1,12 @@
 #pragma once
 
-#include "editor/workspace/BrowserLocations.h"
 #include "editor/document/Document.h"
-#include "editor/window/EditorContext.h"
-#include "editor/workspace/EditorHost.h"
-#include "editor/window/EditorOpenDialog.h"
 #include "editor/document/FrameNavigation.h"
 #include "editor/project/ProjectTarget.h"
+#include "editor/window/EditorContext.h"
+#include "editor/window/EditorOpenDialog.h"
+#include "editor/workspace/BrowserLocations.h"
+#include "editor/workspace/EditorHost.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -77,7 +77,8 @@ public:
     void SoundFileChange();
     void TextSoundFileChange();
     void CheckImageFileExist();
-    void CheckSoundFileExist(QLineEdit *field);
+    void CheckSoundFileExist();
+    void CheckTextSoundFileExist();
     void CheckBackImageFileExist();
 
     // EditorHost: what the output directory dialog uses.
@@ -130,8 +131,6 @@ private:
     void connectHandlers();
     void FormCreate();
     void FormClose();
-    // Runs one handler through the guard, so an error ends only that action.
-    void guarded(const std::function<void()> &handler);
 
     void pressNewButton(bool image, const QString &caption);
     void pickColor(QLineEdit *edit, QString &colorText, QString (*toText)(ColorValue));
