@@ -1,6 +1,8 @@
 #include "editor/window/TForm1.h"
 
 #include "common/FmxUtils.h"
+#include "common/ui/MenuKeyPriority.h"
+#include "common/ui/StatusBarHints.h"
 #include "editor/project/ProjectCommands.h"
 #include "editor/window/ButtonPictures.h"
 #include "editor/window/TAboutBox.h"
@@ -12,11 +14,9 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
-#include <QStatusTipEvent>
 #include <QTimer>
 
 namespace ruvel {
@@ -202,8 +202,9 @@ void TForm1::connectHandlers()
 
 void TForm1::FormCreate()
 {
-    // Hints, exit checks and the menu keys are watched application-wide; the filter keeps to
-    // this window's widgets.
+    hints_ = new ui::StatusBarHints(this, ui->StatusBar);
+    new ui::MenuKeyPriority(this);
+    // The exit checks watch every field's focus; the filter keeps to this window's fields.
     qApp->installEventFilter(this);
 
     EnableImageGroup(false, kGray);
@@ -283,106 +284,42 @@ void TForm1::EnableOutputCommands(bool enabled)
     ui->SaveMenu->setEnabled(enabled);
 }
 
-// --- Hints -------------------------------------------------------------------------------------
+// --- Hints and exit checks --------------------------------------------------------------------
 
 void TForm1::ShowHint(const QString &hint)
 {
-    if (!hint.isEmpty())
-        ui->StatusBar->showMessage(hint);
-    else
-        ui->StatusBar->clearMessage();
-}
-
-QString TForm1::longHintOf(const QWidget *widget) const
-{
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        if (!w->statusTip().isEmpty())
-            return w->statusTip();
-        if (w == this)
-            break;
-    }
-    return {};
-}
-
-bool TForm1::event(QEvent *event)
-{
-    // What reaches the window itself are the menu items' hints.
-    if (event->type() == QEvent::StatusTip) {
-        ShowHint(static_cast<QStatusTipEvent *>(event)->tip());
-        return true;
-    }
-    return QMainWindow::event(event);
+    hints_->show(hint);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::Enter && type != QEvent::Leave && type != QEvent::StatusTip &&
-        type != QEvent::FocusOut && type != QEvent::ShortcutOverride)
+    if (event->type() != QEvent::FocusOut)
         return QMainWindow::eventFilter(watched, event);
-    if (!watched->isWidgetType())
+    auto *field = qobject_cast<QLineEdit *>(watched);
+    if (!field || field->window() != this)
         return false;
-    auto *widget = static_cast<QWidget *>(watched);
-    if (widget->window() != this)
-        return false;
-
-    switch (type) {
-    case QEvent::Enter:
-        ShowHint(longHintOf(widget));
-        return false;
-    case QEvent::Leave:
-        // The pointer went to the parent (a sibling's Enter follows) or out of the window.
-        ShowHint(widget == this ? QString() : longHintOf(widget->parentWidget()));
-        return false;
-    case QEvent::StatusTip:
-        // A widget's own tip comes with its Enter and Leave, handled above; only the menus'
-        // tips, sent through the menu bar, go on to the window.
-        return widget != this && !qobject_cast<QMenuBar *>(widget);
-    case QEvent::FocusOut: {
-        auto *field = qobject_cast<QLineEdit *>(widget);
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        const bool leftField = reason != Qt::ActiveWindowFocusReason &&
-                               reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
-        if (field && leftField && !checkingExit_ &&
-            (field == ui->ImageFile || field == ui->SoundFile || field == ui->TextSoundFile ||
-             field == ui->PageBackImage)) {
-            // Checked once the focus change is complete, so the field's own focus handling
-            // is not cut short by the message box.
-            QTimer::singleShot(0, this, [this, target = QPointer<QLineEdit>(field)] {
-                if (!target || !target->isEnabled() || !isVisible())
-                    return;
-                void (TForm1::*check)() = &TForm1::CheckSoundFileExist;
-                if (target == ui->ImageFile)
-                    check = &TForm1::CheckImageFileExist;
-                else if (target == ui->PageBackImage)
-                    check = &TForm1::CheckBackImageFileExist;
-                else if (target == ui->TextSoundFile)
-                    check = &TForm1::CheckTextSoundFileExist;
-                ui::guarded(*context_.services.boxes, this, check)();
-            });
-        }
-        return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    const bool leftField = reason != Qt::ActiveWindowFocusReason &&
+                           reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
+    if (leftField && !checkingExit_ &&
+        (field == ui->ImageFile || field == ui->SoundFile || field == ui->TextSoundFile ||
+         field == ui->PageBackImage)) {
+        // Checked once the focus change is complete, so the field's own focus handling is not
+        // cut short by the message box.
+        QTimer::singleShot(0, this, [this, target = QPointer<QLineEdit>(field)] {
+            if (!target || !target->isEnabled() || !isVisible())
+                return;
+            void (TForm1::*check)() = &TForm1::CheckSoundFileExist;
+            if (target == ui->ImageFile)
+                check = &TForm1::CheckImageFileExist;
+            else if (target == ui->PageBackImage)
+                check = &TForm1::CheckBackImageFileExist;
+            else if (target == ui->TextSoundFile)
+                check = &TForm1::CheckTextSoundFileExist;
+            ui::guarded(*context_.services.boxes, this, check)();
+        });
     }
-    case QEvent::ShortcutOverride:
-        // Menu keys win over the focused edit: Ctrl+X ends the program while typing.
-        if (menuOwnsKey(*static_cast<QKeyEvent *>(event))) {
-            event->ignore();
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
-}
-
-bool TForm1::menuOwnsKey(const QKeyEvent &key) const
-{
-    const QKeySequence pressed(key.keyCombination());
-    const QList<QAction *> actions = findChildren<QAction *>();
-    return std::any_of(actions.begin(), actions.end(), [&pressed](const QAction *action) {
-        return action->isEnabled() && !action->shortcut().isEmpty() &&
-               action->shortcut().matches(pressed) == QKeySequence::ExactMatch;
-    });
+    return false;
 }
 
 // --- Commands ----------------------------------------------------------------------------------

@@ -14,13 +14,16 @@
 #include <memory>
 
 class QLineEdit;
-class QKeyEvent;
 
 namespace Ui {
 class TForm1;
 }
 
 namespace ruvel {
+
+namespace ui {
+class StatusBarHints;
+}
 
 // The editor window "Current Animation": it holds one animation document in its controls and
 // the program-wide record, and offers every command of the program. The layout is TForm1.ui;
@@ -122,7 +125,6 @@ public:
     void enableOutputCommands() override;
 
 protected:
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -140,9 +142,6 @@ private:
     FrameTexts frameOnScreen() const;
     void showFrame(const FrameTexts &frame);
     bool enabledInWindow(const QWidget *widget) const;
-    // The long hint of `widget`: its own, else that of the nearest parent that has one.
-    QString longHintOf(const QWidget *widget) const;
-    bool menuOwnsKey(const QKeyEvent &key) const;
     void exitCheck(QLineEdit *field, const QString &ending);
     void preview(Browser browser, QDialog *locationDialog);
 
@@ -160,6 +159,7 @@ private:
     bool textHasOwnFont_ = false;          // the text's font no longer follows the group's colour
     bool editorEnabled_ = true;
     bool checkingExit_ = false;
+    ui::StatusBarHints *hints_ = nullptr;
 };
 
 } // namespace ruvel
