@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <stdexcept>
+#include <string>
 
 namespace ruvel {
 
@@ -76,12 +78,31 @@ ColorValue heldColor(const QWidget *widget)
     return widget->property(kColorValueProperty).value<ColorValue>();
 }
 
+// The context as given, once every part of it is known to be set: a window without its
+// services, record, dialogs or hooks is a fault of the program, not a state to go on in.
+const EditorContext &complete(const EditorContext &context)
+{
+    const ui::Services &s = context.services;
+    const std::pair<bool, const char *> parts[] = {
+        {s.boxes && s.files && s.colors && s.fonts && s.shell && s.pause, "a service"},
+        {context.record != nullptr, "the record"},
+        {context.nnLocationDialog && context.mieLocationDialog, "a location dialog"},
+        {bool(context.editorClosed), "editorClosed"},
+        {bool(context.exitProgram), "exitProgram"},
+        {bool(context.openDirectoryDialog), "openDirectoryDialog"},
+        {bool(context.showHelp), "showHelp"},
+        {bool(context.screenWidth), "screenWidth"}};
+    for (const auto &[set, name] : parts)
+        if (!set)
+            throw std::invalid_argument(std::string("The editor window's context lacks ") + name);
+    return context;
+}
+
 } // namespace
 
 TForm1::TForm1(const EditorContext &context, QWidget *parent)
-    : QMainWindow(parent), context_(context), ui(std::make_unique<::Ui::TForm1>()),
-      record_(context.record ? context.record : &ownRecord_),
-      OpenDialog1(*context.services.files, this)
+    : QMainWindow(parent), context_(complete(context)), ui(std::make_unique<::Ui::TForm1>()),
+      record_(context.record), OpenDialog1(*context.services.files, this)
 {
     ui->setupUi(this);
     setupControls();
@@ -217,10 +238,7 @@ void TForm1::FormCreate()
     EnableOutputCommands(false);
 
     ui->ClientArea->setFixedSize(kClientWidth, kClientHeight);
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const int screenWidth =
-        context_.screenWidth ? context_.screenWidth() : (screen ? screen->geometry().width() : 0);
-    if (screenWidth == kSmallScreenWidth) {
+    if (context_.screenWidth() == kSmallScreenWidth) {
         setWindowState(Qt::WindowMaximized);
         return;
     }
@@ -228,7 +246,7 @@ void TForm1::FormCreate()
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(sizeHint());
-    if (screen)
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
@@ -328,10 +346,6 @@ void TForm1::pressNewButton(bool image, const QString &caption)
 {
     QToolButton *button = image ? ui->NewImageBtn : ui->NewTextBtn;
     button->setChecked(true);
-    if (!context_.openDirectoryDialog) {
-        button->setChecked(false);
-        return;
-    }
     try {
         context_.openDirectoryDialog(*this, caption);
     } catch (...) {
@@ -356,7 +370,12 @@ void TForm1::OpenBtnClick()
     OpenDialog1.title = kOpenDialogTitle;
     OpenDialog1.filter = kOpenFilter;
     if (OpenDialog1.execute())
-        openProjectFile(OpenDialog1.fileName, *this);
+        OpenFile(OpenDialog1.fileName);
+}
+
+void TForm1::OpenFile(const QString &fileName)
+{
+    openProjectFile(fileName, *this);
 }
 
 void TForm1::SaveBtnClick()
@@ -394,11 +413,7 @@ void TForm1::About1Click()
 
 void TForm1::HelpBtnClick()
 {
-    const QString helpFile = context_.programDirectory + kHelpFile;
-    if (context_.showHelp)
-        context_.showHelp(helpFile);
-    else
-        context_.services.shell->open(helpFile, QString(), QString(), kShowMaximized);
+    context_.showHelp(context_.programDirectory + kHelpFile);
 }
 
 void TForm1::Contents1Click()
@@ -408,22 +423,17 @@ void TForm1::Contents1Click()
 
 void TForm1::ExitBtnClick()
 {
-    if (context_.exitProgram)
-        context_.exitProgram();
-    else
-        QCoreApplication::quit();
+    context_.exitProgram();
 }
 
 void TForm1::NNSettingMenuClick()
 {
-    if (context_.nnLocationDialog)
-        showModally(context_.nnLocationDialog);
+    showModally(context_.nnLocationDialog);
 }
 
 void TForm1::MIESettingMenuClick()
 {
-    if (context_.mieLocationDialog)
-        showModally(context_.mieLocationDialog);
+    showModally(context_.mieLocationDialog);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -435,8 +445,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::FormClose()
 {
-    if (context_.editorClosed)
-        context_.editorClosed();
+    context_.editorClosed();
 }
 
 // --- Pickers -----------------------------------------------------------------------------------

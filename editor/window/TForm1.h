@@ -54,6 +54,8 @@ public:
     void NewImageMenuClick();
     void NewTextMenuClick();
     void OpenBtnClick();
+    // What Open does once a name was chosen: reads that project file into this window.
+    void OpenFile(const QString &fileName);
     void SaveBtnClick();
     void NNBtnClick();
     void MIEBtnClick();
@@ -147,7 +149,6 @@ private:
 
     EditorContext context_;
     std::unique_ptr<::Ui::TForm1> ui;
-    DocumentRecord ownRecord_; // used only when the context brings no record
     DocumentRecord *record_;
     navigation::BlankFrameStore blankFrame_;
     QString PageColorText_;
