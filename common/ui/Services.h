@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -36,6 +37,9 @@ public:
     virtual void message(QWidget *parent, const QString &text) = 0;
     // A Yes/No confirmation; true for Yes.
     virtual bool confirm(QWidget *parent, const QString &text) = 0;
+    // A question with Yes, No and Cancel; Escape and the close box answer Cancel.
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer yesNoCancel(QWidget *parent, const QString &text) = 0;
     // The installer's custom boxes: no icon.
     virtual void customMessage(QWidget *parent, const QString &text) = 0;
     virtual bool customYesNo(QWidget *parent, const QString &text) = 0;
@@ -60,6 +64,9 @@ public:
     virtual ~FileDialogs() = default;
     // An existing file in an existing directory, or nothing when cancelled.
     virtual std::optional<QString> open(QWidget *parent, const FileDialogRequest &request) = 0;
+    // Any number of existing files of one directory, in the order the dialog gives them; empty
+    // when cancelled.
+    virtual QStringList openFiles(QWidget *parent, const FileDialogRequest &request) = 0;
     // The chosen name, or nothing when cancelled. Asks nothing about overwriting.
     virtual std::optional<QString> save(QWidget *parent, const FileDialogRequest &request) = 0;
 };

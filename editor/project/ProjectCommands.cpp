@@ -46,7 +46,7 @@ QString projectExtension(const QString &path)
     return dot < 0 ? QString() : name.mid(dot);
 }
 
-void SaveBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogRequest &SaveDialog1,
+bool SaveBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogRequest &SaveDialog1,
                   const DocumentValues &values)
 {
     SaveDialog1.title = kSaveDialogTitle;
@@ -56,7 +56,7 @@ void SaveBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogR
     SaveDialog1.directory = QDir::currentPath();
     const std::optional<QString> chosen = services.files->save(parent, SaveDialog1);
     if (!chosen)
-        return;
+        return false;
     SaveDialog1.fileName = *chosen;
 
     QString path = absolutePath(*chosen);
@@ -64,8 +64,9 @@ void SaveBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogR
     if (!fileExists(path))
         path += saveExtension(values.kind);
     if (fileExists(path) && !services.boxes->confirm(parent, kReplaceQuestion))
-        return;
+        return false;
     writeProjectFile(path, values);
+    return true;
 }
 
 void OpenBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogRequest &OpenDialog1,
@@ -84,16 +85,9 @@ void openProjectFile(const QString &chosenName, ProjectTarget &target, Extension
 {
     target.disableNewAndOpen();
     const QString path = absolutePath(chosenName);
-    QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = opened ? file.readAll() : QByteArray();
-    if (!opened || file.error() != QFileDevice::NoError)
-        throw Error(QStringLiteral("Can not read the project file \"%1\": %2")
-                        .arg(path, file.errorString()));
-    file.close();
     const QString extension = projectExtension(path);
-    readProject(bytes, extensionCase == ExtensionCase::Any ? extension.toUpper() : extension,
-                target);
+    readProjectFile(path, extensionCase == ExtensionCase::Any ? extension.toUpper() : extension,
+                    target);
 }
 
 } // namespace ruvel

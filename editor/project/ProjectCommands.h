@@ -24,7 +24,8 @@ inline const QString kReplaceQuestion = QStringLiteral("Replace Existing File?")
 // Saves the document through the save dialog: the current directory becomes the document's
 // workspace (a failure is ignored), the kind's extension is appended when no file of the chosen
 // name exists, an existing file is replaced only after Yes. The dialog keeps the chosen name.
-void SaveBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogRequest &SaveDialog1,
+// Returns true when the file was written; false when the dialog was cancelled or No answered.
+bool SaveBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogRequest &SaveDialog1,
                   const DocumentValues &values);
 
 // Opens a project file chosen in the open dialog into a fresh editor window. Cancel changes

@@ -1,9 +1,12 @@
 #include "editor/window/TForm1.h"
 
 #include "common/FmxUtils.h"
+#include "common/platform/Platform.h"
 #include "common/ui/MenuKeyPriority.h"
 #include "common/ui/StatusBarHints.h"
+#include "common/ui/TypingLimit.h"
 #include "editor/project/ProjectCommands.h"
+#include "editor/project/ProjectWriter.h"
 #include "editor/window/ButtonPictures.h"
 #include "editor/window/TAboutBox.h"
 #include "editor/window/TXYForm.h"
@@ -13,7 +16,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
+#include <QImageReader>
+#include <QMimeData>
+#include <QStyle>
+#include <QUrl>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -33,6 +43,8 @@ const QString kColorFailed = QStringLiteral("Color dialog failed to load.");
 const QString kHelpFile = QStringLiteral("Ruvel.hlp");
 const QString kNewImageCaption = QStringLiteral("Select Directory - New Image Animation");
 const QString kNewTextCaption = QStringLiteral("Select Directory - New Text Animation");
+const QString kAddImagesTitle = QStringLiteral("Ruvel - Add Image Files");
+const QString kSaveChangesQuestion = QStringLiteral("Save changes to the current animation?");
 
 constexpr int kClientWidth = 643;
 constexpr int kClientHeight = 404;
@@ -68,6 +80,37 @@ void setRoleColor(QWidget *widget, QPalette::ColorRole role, const QColor &color
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, role, color);
     widget->setPalette(palette);
+}
+
+// A read-only field too narrow for its text shows the whole text as its tooltip.
+void showWholeTextWhenCut(QLineEdit *edit)
+{
+    const QMargins margins = edit->textMargins();
+    int room = edit->contentsRect().width() - margins.left() - margins.right() - 4;
+    if (edit->hasFrame())
+        room -= 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    const bool cut = edit->fontMetrics().horizontalAdvance(edit->text()) > room;
+    edit->setToolTip(cut ? edit->text() : QString());
+}
+
+// A readable image: a regular file (a FIFO would block the reader) in a format Qt reads.
+bool isReadableImage(const QString &path)
+{
+    return QFileInfo(path).isFile() && QImageReader(path).canRead();
+}
+
+// The local files a drag brings, in its order; empty when it brings anything else.
+QStringList droppedFiles(const QMimeData *data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl &url : data->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        files << QDir::toNativeSeparators(url.toLocalFile());
+    }
+    return files;
 }
 
 // The colour value held by an edit whose background shows a chosen colour.
@@ -108,6 +151,7 @@ TForm1::TForm1(const EditorContext &context, QWidget *parent)
     setupControls();
     connectHandlers();
     FormCreate();
+    markUnchanged();
 }
 
 TForm1::~TForm1()
@@ -144,16 +188,39 @@ void TForm1::setupControls()
     // The alignment box shows "top" without any entry being picked.
     ui->AlignmentComboBox->setCurrentIndex(-1);
     ui->AlignmentComboBox->setEditText(defaults::Alignment);
-    ui->AlignmentComboBox->lineEdit()->setMaxLength(limits::Alignment);
+    // The limits are for typing; what the program puts into a field (a value read from a
+    // project file, a stored frame) stays whole, however long.
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        ui::keepWholeTexts(edit);
+    const std::pair<QLineEdit *, int> typingLimits[] = {
+        {ui->AppletWidth, limits::AppletWidth},
+        {ui->AppletHeight, limits::AppletHeight},
+        {ui->HSpacing, limits::HSpacing},
+        {ui->VSpacing, limits::VSpacing},
+        {ui->AlignmentComboBox->lineEdit(), limits::Alignment},
+        {ui->RepeatTime, limits::RepeatTime},
+        {ui->StopTime, limits::StopTime},
+        {ui->ImageDelay, limits::ImageDelay},
+        {ui->XPos, limits::XPos},
+        {ui->YPos, limits::YPos},
+        {ui->CharWidth, limits::CharWidth},
+        {ui->TextDelay, limits::TextDelay}};
+    for (const auto &[edit, limit] : typingLimits)
+        ui::limitTyping(edit, limit);
     // Values are kept exactly as typed: no completion rewrites them.
     for (QComboBox *box : {ui->AlignmentComboBox, ui->MultiColorComboBox, ui->FontStyleComboBox})
         box->setCompleter(nullptr);
 
     applyEditColor(ui->AppletBackColor, kSilver);
     applyEditColor(ui->PageBackColor, kSilver);
-    // The two workspace fields read like labels.
-    for (QLineEdit *edit : {ui->UserDirectory, ui->HTMLFile})
+    // The two workspace fields read like labels; a path too long for them shows whole as
+    // their tooltip.
+    for (QLineEdit *edit : {ui->UserDirectory, ui->HTMLFile}) {
         setRoleColor(edit, QPalette::Base, palette().color(QPalette::Window));
+        connect(edit, &QLineEdit::textChanged, edit, [edit] { showWholeTextWhenCut(edit); });
+    }
+    // Image files dropped anywhere on the window are added as frames.
+    setAcceptDrops(true);
 
     ui->UpDown1->setRange(defaults::CharWidthMin, defaults::CharWidthMax);
     ui->UpDown1->setBuddy(ui->CharWidth);
@@ -186,12 +253,14 @@ void TForm1::connectHandlers()
     menu(ui->NewTextMenu, &TForm1::NewTextMenuClick);
     click(ui->OpenBtn, &TForm1::OpenBtnClick);
     menu(ui->OpenMenu, &TForm1::OpenBtnClick);
+    menu(ui->AddImagesMenu, &TForm1::AddImagesMenuClick);
     click(ui->SaveBtn, &TForm1::SaveBtnClick);
     menu(ui->SaveMenu, &TForm1::SaveBtnClick);
     click(ui->NNBtn, &TForm1::NNBtnClick);
     menu(ui->NNMenu, &TForm1::NNBtnClick);
     click(ui->MIEBtn, &TForm1::MIEBtnClick);
     menu(ui->MIEMenu, &TForm1::MIEBtnClick);
+    menu(ui->WebMenu, &TForm1::WebMenuClick);
     click(ui->HelpBtn, &TForm1::HelpBtnClick);
     menu(ui->Contents1, &TForm1::Contents1Click);
     menu(ui->About1, &TForm1::About1Click);
@@ -271,6 +340,7 @@ void TForm1::EnableImageGroup(bool enabled, ColorValue captionColor)
           static_cast<QWidget *>(ui->OpenSoundBtn), static_cast<QWidget *>(ui->PreviousBtn),
           static_cast<QWidget *>(ui->NextBtn), static_cast<QWidget *>(ui->XYBtn)})
         control->setEnabled(enabled);
+    ui->AddImagesMenu->setEnabled(enabled);
 }
 
 void TForm1::EnableTextGroup(bool enabled, ColorValue captionColor)
@@ -298,6 +368,7 @@ void TForm1::EnableOutputCommands(bool enabled)
     ui->NNBtn->setEnabled(enabled);
     ui->NNMenu->setEnabled(enabled);
     ui->MIEMenu->setEnabled(enabled);
+    ui->WebMenu->setEnabled(enabled);
     ui->SaveBtn->setEnabled(enabled);
     ui->SaveMenu->setEnabled(enabled);
 }
@@ -311,7 +382,21 @@ void TForm1::ShowHint(const QString &hint)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::FocusOut)
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+        // Files dragged over any part of the window, a field too, are the window's.
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window() != this || !acceptsDroppedFiles(event))
+            return QMainWindow::eventFilter(watched, event);
+        auto *drop = static_cast<QDropEvent *>(event);
+        drop->acceptProposedAction();
+        if (type == QEvent::Drop) {
+            const QStringList files = droppedFiles(drop->mimeData());
+            ui::guard(*context_.services.boxes, this, [this, &files] { AddImages(files); });
+        }
+        return true;
+    }
+    if (type != QEvent::FocusOut)
         return QMainWindow::eventFilter(watched, event);
     auto *field = qobject_cast<QLineEdit *>(watched);
     if (!field || field->window() != this)
@@ -323,21 +408,29 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         (field == ui->ImageFile || field == ui->SoundFile || field == ui->TextSoundFile ||
          field == ui->PageBackImage)) {
         // Checked once the focus change is complete, so the field's own focus handling is not
-        // cut short by the message box.
-        QTimer::singleShot(0, this, [this, target = QPointer<QLineEdit>(field)] {
-            if (!target || !target->isEnabled() || !isVisible())
-                return;
-            void (TForm1::*check)() = &TForm1::CheckSoundFileExist;
-            if (target == ui->ImageFile)
-                check = &TForm1::CheckImageFileExist;
-            else if (target == ui->PageBackImage)
-                check = &TForm1::CheckBackImageFileExist;
-            else if (target == ui->TextSoundFile)
-                check = &TForm1::CheckTextSoundFileExist;
-            ui::guarded(*context_.services.boxes, this, check)();
-        });
+        // cut short by the message box; a click on Next or Previous runs it first, before the
+        // event loop gets to it.
+        pendingCheck_ = field;
+        QTimer::singleShot(0, this, [this] { runPendingCheck(); });
     }
     return false;
+}
+
+bool TForm1::runPendingCheck()
+{
+    const QPointer<QLineEdit> field = std::exchange(pendingCheck_, nullptr);
+    if (!field || !field->isEnabled() || !isVisible())
+        return false;
+    bool warned = false;
+    ui::guard(*context_.services.boxes, this, [&] { warned = checkField(field); });
+    return warned;
+}
+
+bool TForm1::acceptsDroppedFiles(const QEvent *event) const
+{
+    const auto *drop = static_cast<const QDropEvent *>(event);
+    return ui->AddImagesMenu->isEnabled() && editorEnabled_ &&
+           !droppedFiles(drop->mimeData()).isEmpty();
 }
 
 // --- Commands ----------------------------------------------------------------------------------
@@ -375,12 +468,67 @@ void TForm1::OpenBtnClick()
 
 void TForm1::OpenFile(const QString &fileName, ExtensionCase extensionCase)
 {
-    openProjectFile(fileName, *this, extensionCase);
+    try {
+        openProjectFile(fileName, *this, extensionCase);
+    } catch (...) {
+        // A damaged file leaves a window half filled with New and Open disabled; the message
+        // comes first, then the window goes as Close Current Animation would take it.
+        ui::guard(*context_.services.boxes, this,
+                  [failure = std::current_exception()] { std::rethrow_exception(failure); });
+        closeDiscarding();
+        return;
+    }
+    markUnchanged();
+    focusFirstField();
 }
 
 void TForm1::SaveBtnClick()
 {
-    ruvel::SaveBtnClick(this, context_.services, SaveDialog1, documentValues());
+    if (ruvel::SaveBtnClick(this, context_.services, SaveDialog1, documentValues()))
+        markUnchanged();
+}
+
+void TForm1::AddImagesMenuClick()
+{
+    ui::FileDialogRequest request;
+    request.title = kAddImagesTitle;
+    request.filter = kImageFilter;
+    AddImages(context_.services.files->openFiles(this, request));
+}
+
+void TForm1::AddImages(const QStringList &files)
+{
+    if (files.isEmpty() || !enabledInWindow(ui->ImageFile))
+        return;
+    // The frames go after the last one, entered on the blank new frame as the user would.
+    while (record_->EditingStoredFrame) {
+        if (!commitShownFrame())
+            return;
+    }
+    const QString delay = ui->ImageDelay->text();
+    const QString x = ui->XPos->text();
+    const QString y = ui->YPos->text();
+    const qsizetype room = std::max(0, kMaxFrames - record_->FrameCount);
+    for (qsizetype i = 0; i < std::min(room, files.size()); ++i) {
+        const QString &file = files.at(i);
+        if (!isReadableImage(file)) {
+            context_.services.boxes->message(this, file + navigation::kMissingFileEnding);
+            return;
+        }
+        showFrame({file, QString(), delay, x, y});
+        if (!commitShownFrame())
+            return;
+    }
+    if (const qsizetype leftOut = files.size() - room; leftOut > 0) {
+        context_.services.boxes->message(
+            this, leftOut == 1 ? QStringLiteral("1 image was not added: an animation holds at "
+                                                "most %1 frames.")
+                                     .arg(kMaxFrames)
+                               : QStringLiteral("%1 images were not added: an animation holds "
+                                                "at most %2 frames.")
+                                     .arg(leftOut)
+                                     .arg(kMaxFrames));
+    }
 }
 
 void TForm1::preview(Browser browser, QDialog *locationDialog)
@@ -398,6 +546,13 @@ void TForm1::NNBtnClick()
 void TForm1::MIEBtnClick()
 {
     preview(Browser::InternetExplorer, context_.mieLocationDialog);
+}
+
+void TForm1::WebMenuClick()
+{
+    previewInDefaultBrowser(documentValues(), record_->StagedImageCount,
+                            context_.programDirectory, context_.services, this,
+                            [this](const QString &text) { ui->HTMLFile->setText(text); });
 }
 
 void TForm1::XYBtnClick()
@@ -423,7 +578,8 @@ void TForm1::Contents1Click()
 
 void TForm1::ExitBtnClick()
 {
-    context_.exitProgram();
+    if (mayDiscardDocument())
+        context_.exitProgram();
 }
 
 void TForm1::NNSettingMenuClick()
@@ -438,6 +594,13 @@ void TForm1::MIESettingMenuClick()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    bool mayClose = discarding_;
+    if (!mayClose)
+        ui::guard(*context_.services.boxes, this, [&] { mayClose = mayDiscardDocument(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     ui::guarded(*context_.services.boxes, this, &TForm1::FormClose)();
     // Accepting hides the window; it is not destroyed and not shown again.
     event->accept();
@@ -446,6 +609,55 @@ void TForm1::closeEvent(QCloseEvent *event)
 void TForm1::FormClose()
 {
     context_.editorClosed();
+}
+
+void TForm1::closeDiscarding()
+{
+    discarding_ = true;
+    close();
+}
+
+QByteArray TForm1::documentState() const
+{
+    QByteArray state = projectBytes(documentValues());
+    const FrameTexts frame = frameOnScreen();
+    for (const QString &field : {frame.image, frame.sound, frame.delay, frame.x, frame.y})
+        state += '\0' + field.toUtf8();
+    return state;
+}
+
+void TForm1::markUnchanged()
+{
+    unchangedState_ = documentState();
+}
+
+bool TForm1::mayDiscardDocument()
+{
+    // Before New or Open there is no animation to lose.
+    if (documentValues().kind == AnimationKind::None || documentState() == unchangedState_)
+        return true;
+    switch (context_.services.boxes->yesNoCancel(this, kSaveChangesQuestion)) {
+    case ui::MessageBoxes::Answer::Yes: {
+        const bool saved =
+            ruvel::SaveBtnClick(this, context_.services, SaveDialog1, documentValues());
+        if (saved)
+            markUnchanged();
+        return saved;
+    }
+    case ui::MessageBoxes::Answer::No:
+        return true;
+    case ui::MessageBoxes::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TForm1::focusFirstField()
+{
+    if (enabledInWindow(ui->ImageFile))
+        ui->ImageFile->setFocus(Qt::OtherFocusReason);
+    else if (enabledInWindow(ui->Applet_Text))
+        ui->Applet_Text->setFocus(Qt::OtherFocusReason);
 }
 
 // --- Pickers -----------------------------------------------------------------------------------
@@ -543,19 +755,30 @@ void TForm1::FontBtnClick()
     textHasOwnFont_ = true;
 }
 
+void TForm1::openMedia(QLineEdit *field)
+{
+    // The desktop's application for the file shows or plays it; when there is none the user
+    // is told, as a preview without a browser location does.
+    const QString file = field->text();
+    if (context_.services.shell->open(file, QString(), QString(), kShowNormal) ==
+        platform::kShellNoAssociation)
+        context_.services.boxes->message(
+            this, QStringLiteral("No application is set up to open %1.").arg(file));
+}
+
 void TForm1::ImageBtnClick()
 {
-    context_.services.shell->open(ui->ImageFile->text(), QString(), QString(), kShowNormal);
+    openMedia(ui->ImageFile);
 }
 
 void TForm1::SoundBtnClick()
 {
-    context_.services.shell->open(ui->SoundFile->text(), QString(), QString(), kShowNormal);
+    openMedia(ui->SoundFile);
 }
 
 void TForm1::SoundBtn2Click()
 {
-    context_.services.shell->open(ui->TextSoundFile->text(), QString(), QString(), kShowNormal);
+    openMedia(ui->TextSoundFile);
 }
 
 void TForm1::Applet_TextChange()
@@ -582,6 +805,14 @@ void TForm1::showFrame(const FrameTexts &frame)
 
 void TForm1::NextBtnClick()
 {
+    // A field left by the click on Next is checked first: a warning stops Next.
+    if (runPendingCheck())
+        return;
+    commitShownFrame();
+}
+
+bool TForm1::commitShownFrame()
+{
     const navigation::NextResult result =
         navigation::nextFrame(*record_, blankFrame_, frameOnScreen());
     if (!result.refusal.isEmpty())
@@ -594,10 +825,13 @@ void TForm1::NextBtnClick()
         showFrame(*result.show);
     ui->ImageBtn->setEnabled(navigation::namesExistingFile(ui->ImageFile->text()));
     ui->SoundBtn->setEnabled(navigation::namesExistingFile(ui->SoundFile->text()));
+    return result.refusal.isEmpty();
 }
 
 void TForm1::PreviousBtnClick()
 {
+    if (runPendingCheck())
+        return;
     const navigation::PreviousResult result =
         navigation::previousFrame(*record_, blankFrame_, frameOnScreen());
     if (!result.acted)
@@ -625,17 +859,24 @@ void TForm1::TextSoundFileChange()
     ui->SoundBtn2->setEnabled(navigation::namesExistingFile(ui->TextSoundFile->text()));
 }
 
-void TForm1::exitCheck(QLineEdit *field, const QString &ending)
+bool TForm1::exitCheck(QLineEdit *field, const QString &ending)
 {
     const std::optional<QString> warning = navigation::missingFileWarning(field->text(), ending);
     if (!warning)
-        return;
+        return false;
     // The focus moves while the message is shown and again when it returns to the field;
     // neither move is a field being left by the user.
     checkingExit_ = true;
     context_.services.boxes->message(this, *warning);
     field->setFocus(Qt::OtherFocusReason);
     checkingExit_ = false;
+    return true;
+}
+
+bool TForm1::checkField(QLineEdit *field)
+{
+    return exitCheck(field, field == ui->PageBackImage ? navigation::kMissingBackImageEnding
+                                                       : navigation::kMissingFileEnding);
 }
 
 void TForm1::CheckImageFileExist()
@@ -759,6 +1000,12 @@ void TForm1::setEditorEnabled(bool enabled)
     editorEnabled_ = enabled;
     ui->ClientArea->setEnabled(enabled);
     menuBar()->setEnabled(enabled);
+    // The directory dialog gives the window back: after its OK a new animation starts here,
+    // untouched, with the focus in its first field.
+    if (enabled && documentValues().kind != AnimationKind::None) {
+        markUnchanged();
+        focusFirstField();
+    }
 }
 
 void TForm1::enableCloseCurAnim()

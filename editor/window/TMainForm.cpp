@@ -1,5 +1,6 @@
 #include "editor/window/TMainForm.h"
 
+#include "editor/window/TForm1.h"
 #include "editor/window/TForm3.h"
 #include "ui_TMainForm.h"
 
@@ -256,7 +257,15 @@ void TMainForm::showEvent(QShowEvent *event)
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    // Closing the loading window ends the program without asking, as Exit does.
+    // Closing the loading window ends the program, as Exit does: an open editor whose
+    // animation changed asks first, and Cancel keeps everything running.
+    bool mayEnd = true;
+    if (auto *editor = qobject_cast<TForm1 *>(current_.data()); editor && editor->isVisible())
+        ui::guard(*services_.boxes, editor, [&] { mayEnd = editor->mayDiscardDocument(); });
+    if (!mayEnd) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::quit();
 }

@@ -114,8 +114,8 @@ void Form1Test::newWindowTexts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("maxLength"); // 32767 is QLineEdit's "none"
-    const int none = 32767;
+    QTest::addColumn<int>("typingLimit"); // 0: typing is not limited
+    const int none = 0;
     QTest::newRow("AppletWidth") << "AppletWidth"
                                  << "150" << 3;
     QTest::newRow("AppletHeight") << "AppletHeight"
@@ -160,11 +160,22 @@ void Form1Test::newWindowTexts()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QFETCH(int, maxLength);
+    QFETCH(int, typingLimit);
     Editor editor;
-    const QLineEdit *edit = editor.edit(qPrintable(name));
+    QLineEdit *edit = editor.edit(qPrintable(name));
     QCOMPARE(edit->text(), text);
-    QCOMPARE(edit->maxLength(), maxLength);
+
+    // A text the program sets stays whole, also past QLineEdit's default of 32,767.
+    const QString longText(40000, QLatin1Char('7'));
+    edit->setText(longText);
+    QCOMPARE(edit->text(), longText);
+    // Typing stops at the limit; the field is made typeable for this, whatever its mode.
+    edit->setEnabled(true);
+    edit->setReadOnly(false);
+    edit->clear();
+    const int typed = typingLimit > 0 ? typingLimit + 2 : 40;
+    QTest::keyClicks(edit, QString(typed, QLatin1Char('1')));
+    QCOMPARE(edit->text().size(), typingLimit > 0 ? typingLimit : typed);
 }
 
 void Form1Test::newWindowState()
@@ -177,7 +188,17 @@ void Form1Test::newWindowState()
     QVERIFY(alignment->isEditable());
     QCOMPARE(alignment->currentText(), QStringLiteral("top"));
     QCOMPARE(alignment->currentIndex(), -1);
-    QCOMPARE(alignment->lineEdit()->maxLength(), 9);
+    {
+        // Typing in the alignment box stops at 9 characters; a text the program sets stays
+        // whole.
+        Editor typing;
+        auto *box = typing.get<QComboBox>("AlignmentComboBox");
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), QStringLiteral("absmiddle+"));
+        QCOMPARE(box->currentText(), QStringLiteral("absmiddle"));
+        box->setEditText(QStringLiteral("absmiddle, then more"));
+        QCOMPARE(box->currentText(), QStringLiteral("absmiddle, then more"));
+    }
     QStringList entries;
     for (int i = 0; i < alignment->count(); ++i)
         entries << alignment->itemText(i);
@@ -348,11 +369,11 @@ void Form1Test::modes()
     for (const char *name :
          {"NewImageBtn", "NewTextBtn", "OpenBtn", "NewImageMenu", "NewTextMenu", "OpenMenu"})
         QVERIFY2(editor.enabled(name) == newOpen, name);
-    for (const char *name : {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu"})
+    for (const char *name : {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu", "WebMenu"})
         QVERIFY2(editor.enabled(name) == output, name);
     QCOMPARE(editor.enabled("CloseCurAnimBtn"), close);
     for (const char *name : {"ImageFile", "SoundFile", "ImageDelay", "XPos", "YPos", "OpenImageBtn",
-                             "OpenSoundBtn", "PreviousBtn", "NextBtn", "XYBtn"})
+                             "OpenSoundBtn", "PreviousBtn", "NextBtn", "XYBtn", "AddImagesMenu"})
         QVERIFY2(editor.enabled(name) == imageGroup, name);
     for (const char *name :
          {"Applet_Text", "TextSoundFile", "MultiColorComboBox", "FontStyleComboBox", "TextDelay",
@@ -377,11 +398,11 @@ void Form1Test::typingInTextDocumentTogglesOutput()
     QLineEdit *text = editor.edit("Applet_Text");
     QTest::keyClicks(text, QStringLiteral("H"));
     QCOMPARE(text->text(), QStringLiteral("H"));
-    for (const char *name : {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu"})
+    for (const char *name : {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu", "WebMenu"})
         QVERIFY2(editor.enabled(name), name);
     QTest::keyClick(text, Qt::Key_Backspace);
     QVERIFY(text->text().isEmpty());
-    for (const char *name : {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu"})
+    for (const char *name : {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu", "WebMenu"})
         QVERIFY2(!editor.enabled(name), name);
 
     // Switching the text group again empties the text, and the commands follow.
@@ -470,13 +491,20 @@ void Form1Test::menuItems_data()
     QTest::newRow("menu bar") << "" << QStringList{"&File", "&Setting", "&Help"};
     QTest::newRow("File")
         << "File1"
-        << QStringList{"&New", "&Open  = Ctrl+O", "&Save As.. = Ctrl+S", "-", "&Preview in Browser",
-                       "-",    "E&xit = Ctrl+X"};
+        << QStringList{"&New",
+                       "&Open  = Ctrl+O",
+                       "Add &Images... = Ctrl+Shift+I",
+                       "&Save As.. = Ctrl+S",
+                       "-",
+                       "&Preview in Browser",
+                       "-",
+                       "E&xit = Ctrl+X"};
     QTest::newRow("New") << "New"
                          << QStringList{"&Image Animation = Ctrl+I", "&Text Animation = Ctrl+T"};
     QTest::newRow("Preview in Browser")
         << "PreviewinBrowser1"
-        << QStringList{"Netscape &Navigator = Ctrl+N", "Microsoft Internet &Explorer = Ctrl+M"};
+        << QStringList{"Netscape &Navigator = Ctrl+N", "Microsoft Internet &Explorer = Ctrl+M",
+                       "Default &Web Browser = Ctrl+B"};
     // The Setting items show the preview keys in their captions without owning them.
     QTest::newRow("Setting") << "Setting1"
                              << QStringList{"Netscape &Navigator\tCtrl+N",
@@ -571,8 +599,12 @@ void Form1Test::menuKeyWinsOverFocusedEdit()
     QTest::keyClicks(edit, QStringLiteral("a.gif"));
     edit->selectAll();
 
+    // What was typed is a change: Exit asks about it first, and No lets it end the program.
+    editor.fakes.boxes.threeWayAnswers = {ui::MessageBoxes::Answer::No};
     QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(editor.exits, 1);
+    QCOMPARE(editor.fakes.boxes.texts(ui::testing::BoxCall::YesNoCancel),
+             QStringList{QStringLiteral("Save changes to the current animation?")});
     // The edit did not cut its text.
     QCOMPARE(edit->text(), QStringLiteral("a.gif"));
 
@@ -947,8 +979,8 @@ void Form1Test::closingHidesAndReports()
 {
     QFETCH(bool, throughButton);
     Editor editor;
+    // A new animation nothing was typed into: closing asks nothing.
     editor.makeImageDocument();
-    editor.edit("ImageFile")->setText(QStringLiteral("unsaved.gif"));
     editor.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(editor.form.get()));
     QPointer<TForm1> alive(editor.form.get());

@@ -65,6 +65,7 @@ struct Editor
         form->EnableImageGroup(true, ruvel::kBlack);
         form->EnableTextGroup(false, ruvel::kGray);
         form->enableCloseCurAnim();
+        form->setEditorEnabled(true); // the directory dialog closes
     }
     void makeTextDocument() const
     {
@@ -72,6 +73,7 @@ struct Editor
         form->EnableImageGroup(false, ruvel::kGray);
         form->EnableTextGroup(true, ruvel::kBlack);
         form->enableCloseCurAnim();
+        form->setEditorEnabled(true); // the directory dialog closes
     }
 
     // Shown and active, for focus, keys and the pointer.

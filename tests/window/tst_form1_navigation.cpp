@@ -207,7 +207,7 @@ void Form1NavigationTest::sequences()
     QCOMPARE(editor.enabled("PreviousBtn"), previousBtn);
     QCOMPARE(editor.enabled("ImageBtn"), imageBtn);
     QCOMPARE(editor.enabled("SoundBtn"), soundBtn);
-    for (const char *name : {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu"})
+    for (const char *name : {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu", "WebMenu"})
         QVERIFY2(editor.enabled(name) == output, name);
     QCOMPARE(editor.fakes.boxes.messages(), QStringList(refusals, kEmptyImage));
 }
@@ -326,7 +326,7 @@ void Form1NavigationTest::readerCommitsThroughNext()
     QCOMPARE(editor.record.CurrentFrame, 3);
     QCOMPARE(shownFrame(editor), (QStringList{"", "", "300", "10", "10"}));
     QVERIFY(editor.enabled("PreviousBtn"));
-    for (const char *name : {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu"})
+    for (const char *name : {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu", "WebMenu"})
         QVERIFY2(editor.enabled(name), name);
     const std::vector<FrameTexts> committed = editor.form->documentValues().frames;
     QCOMPARE(committed.size(), std::size_t(3));

@@ -130,12 +130,13 @@ void Form1WiringTest::imageAnimation_savedAndOpenedInAFreshWindow()
     QVERIFY(!second.enabled("OpenBtn"));
     QVERIFY(second.enabled("CloseCurAnimBtn"));
 
-    // Saved again from the opened window, the file comes out the same, but for the alignment:
-    // the initial "top" was shown, never picked, so it went out as -1 and came back empty.
+    // Saved again from the opened window, the file comes out the same. The initial "top" was
+    // shown, never picked; it went out as its entry and came back picked.
     second.fakes.files.saveAnswers.push_back(project + "2");
     QTest::mouseClick(second.button("SaveBtn"), Qt::LeftButton);
     QCOMPARE(readFile(project + "2.RIA"), saved);
-    QCOMPARE(second.get<QComboBox>("AlignmentComboBox")->currentText(), QString());
+    QCOMPARE(second.get<QComboBox>("AlignmentComboBox")->currentText(), QStringLiteral("top"));
+    QCOMPARE(second.get<QComboBox>("AlignmentComboBox")->currentIndex(), 0);
 }
 
 void Form1WiringTest::textAnimation_savedAndOpenedInAFreshWindow()
