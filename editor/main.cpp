@@ -8,7 +8,7 @@
 #include "editor/window/TMainForm.h"
 #include "editor/workspace/TOKBottomDlg.h"
 #include "editor/workspace/TOKBottomDlg1.h"
-#include "common/platform/Platform.h"
+#include "common/platform/Locations.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     ui::QtServices qtServices;
     const ui::Services services = qtServices.services();
     DocumentRecord record; // the one record "list" every editor window works on
-    const QString programDirectory = platform::programDirectory();
+    const QString programDirectory = platform::dataDirectory();
 
     // The two browser location dialogs live for the whole run, so what was typed into them
     // stays there between showings.
