@@ -19,6 +19,11 @@ private:
     QByteArray utf8_;
 };
 
+// The text the standard error box shows for a message: a full stop is added when the message's
+// last character code is above that of the full stop (46). The command-line page build words
+// its errors the same way.
+QString errorBoxText(const QString &message);
+
 // Text-to-integer conversion as the editor does it everywhere a number is read: optional
 // leading blanks, an optional sign, decimal digits, a 32-bit range. Anything else throws the
 // conversion error naming the offending text.

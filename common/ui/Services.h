@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Error.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -21,9 +23,8 @@ bool displayAvailable();
 QString applicationTitle();
 void setApplicationTitle(const QString &title);
 
-// The text the standard error box shows: a full stop is added when the message's last
-// character code is above that of the full stop (46).
-QString errorBoxText(const QString &message);
+// The text the standard error box shows (common/Error.h).
+using ruvel::errorBoxText;
 
 class MessageBoxes
 {
