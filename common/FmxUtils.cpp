@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <memory>
 
 namespace ruvel {
@@ -41,37 +42,44 @@ void requireRegularFile(const QString &path)
 
 void copyFileTo(const QString &source, const QString &target)
 {
+    requireRegularFile(source);
     // The buffer lives for the whole copy and goes on every way out.
     auto buffer = std::make_unique<char[]>(kCopyBufferSize);
 
-    requireRegularFile(source);
     // An empty name names no file; Qt would only warn about it.
     QFile in(platform::resolveCaseInsensitive(source));
     if (source.isEmpty() || !in.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("Cannot open file %1").arg(source));
 
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // The copy is written under a temporary name beside the target and renamed over it only when
+    // it is complete: a full disk or a failed read never leaves a truncated file in place of the
+    // previous one, and the unfinished copy is removed again. Unbuffered, so a short write is
+    // seen at once.
+    // A link in the target's place is replaced, not written through: the file it points to may
+    // be anything of the user's.
+    if (QFileInfo(target).isSymLink())
+        QFile::remove(target);
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Error(QStringLiteral("Cannot create file %1").arg(target));
+    const auto writeFailed = [&] {
+        const QString reason = out.errorString();
+        out.cancelWriting();
+        return Error(QStringLiteral("Cannot write file %1: %2").arg(target, reason));
+    };
 
     qint64 count = 0;
     do {
         count = in.read(buffer.get(), kCopyBufferSize);
-        if (count > 0 && out.write(buffer.get(), count) != count) {
-            out.close();
-            throw Error(QStringLiteral("Cannot write file %1").arg(target));
-        }
+        if (count > 0 && out.write(buffer.get(), count) != count)
+            throw writeFailed();
     } while (count == kCopyBufferSize);
     if (count < 0) {
-        out.close();
-        throw Error(QStringLiteral("Cannot read file %1").arg(source));
+        out.cancelWriting();
+        throw Error(QStringLiteral("Cannot read file %1: %2").arg(source, in.errorString()));
     }
-    // Target first, then source, as the buffer goes last when this scope ends.
-    if (!out.flush()) {
-        out.close();
-        throw Error(QStringLiteral("Cannot write file %1").arg(target));
-    }
-    out.close();
+    if (!out.commit())
+        throw writeFailed();
     in.close();
 }
 

@@ -28,20 +28,24 @@ std::vector<CopyRow> buildPlan()
 {
     auto s = [](const char *name) { return QString::fromLatin1(name); };
     const QString program = platform::executableName(s("Ruvel"));
-    const QStringList viewer{s("RuvelViewer"), s("RuvelViewer.class"), s("RuvelPage.class")};
+    // The viewer and the web player travel with the editor; each demo page with its web page,
+    // and the first with the player those web pages load.
+    const QStringList editor{s("RuvelViewer"), s("RuvelViewer.class"), s("RuvelPage.class"),
+                             s("ruvel-player.js")};
+    const QStringList imageDemo{s("RImageAnim-web.html"), s("ruvel-player.js")};
     // clang-format off
     // file, directory, before showing, between showing and copying, after copying[, program]
     return {
         {s("RImageAnim.class"), top,    {deleteOld}, {},               {step, pause1000}},
         {s("RTextAnim.class"),  top,    {deleteOld}, {},               {step, step, pause1000}},
-        {program,               top,    {deleteOld}, {},               {step, step, pause1000, step, step}, true, viewer},
+        {program,               top,    {deleteOld}, {},               {step, step, pause1000, step, step}, true, editor},
         {s("Ruvel.hlp"),        top,    {},          {step, pause500}, {}},
         {s("ReadMe.txt"),       top,    {},          {step, pause500}, {}},
         {s("Order.txt"),        top,    {},          {step, pause500}, {makeDemo}},
-        {s("RImageAnim.Html"),  demo,   {},          {},               {}},
-        {s("RTextAnim1.Html"),  demo,   {},          {},               {step}},
-        {s("RTextAnim2.Html"),  demo,   {},          {},               {}},
-        {s("RTextAnim3.Html"),  demo,   {},          {},               {}},
+        {s("RImageAnim.Html"),  demo,   {},          {},               {},     false, imageDemo},
+        {s("RTextAnim1.Html"),  demo,   {},          {},               {step}, false, {s("RTextAnim1-web.html")}},
+        {s("RTextAnim2.Html"),  demo,   {},          {},               {},     false, {s("RTextAnim2-web.html")}},
+        {s("RTextAnim3.Html"),  demo,   {},          {},               {},     false, {s("RTextAnim3-web.html")}},
         {s("RImageAnim.class"), demo,   {},          {},               {}},
         {s("RTextAnim.class"),  demo,   {},          {},               {step, step}},
         {s("Image1.gif"),       images, {},          {},               {}},
@@ -126,9 +130,10 @@ void perform(const std::vector<PlanAction> &actions, const CopyRow &row, const Q
             progress.pause(action.milliseconds);
             break;
         case PlanAction::DeleteTarget: {
+            // The old file is not deleted ahead of the copy: the copy replaces it only once it
+            // is complete, so a failed upgrade leaves the installed program as it was.
             const QString target = below(targetDirectory(installDirectory, row), {row.file});
             refuseCopyOntoItself(source, target);
-            QFile::remove(target);
             break;
         }
         case PlanAction::MakeDemoDirectories:

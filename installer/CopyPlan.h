@@ -15,7 +15,7 @@ struct PlanAction
     enum Kind {
         Step,                // advance the progress bar by one step
         Pause,               // wait `milliseconds`
-        DeleteTarget,        // delete the installation's file of the row's name, if any
+        DeleteTarget,        // the row replaces the installation's file of its name, if any
         MakeDemoDirectories, // create Demo, Demo/Image and Demo/Sound under the installation
     };
     Kind kind;
@@ -34,8 +34,9 @@ struct CopyRow
     std::vector<PlanAction> after;   // after the copy
     bool program = false;            // the editor itself: the copy must stay startable
     // Files that travel with this one into the same directory, copied right after it without a
-    // pair of their own: the applet viewer comes with the editor, so page authors can preview
-    // pages although no current browser runs applets.
+    // pair of their own: the applet viewer and the web player come with the editor, so page
+    // authors can preview pages although no current browser runs applets; each demo page comes
+    // with its web page.
     QStringList companions = {};
 };
 

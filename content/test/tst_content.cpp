@@ -195,6 +195,17 @@ void TestContent::demoPages()
     }
     for (const QString &name : absent)
         QVERIFY2(!params.count(name), qPrintable(page + u" has "_s + name));
+
+    // Its web page beside it: an HTML5 document around the very same applet element, in ASCII.
+    const QByteArray web = readAll(page.chopped(5) + u"-web.html"_s);
+    QVERIFY2(web.startsWith("<!DOCTYPE html>\r\n<html lang=\"en\">\r\n"), qPrintable(page));
+    QVERIFY(web.contains("<script src=\"ruvel-player.js\" defer></script>\r\n"));
+    const QByteArray bytes = text.toLatin1();
+    const qsizetype from = bytes.indexOf("<applet ");
+    const qsizetype to = bytes.indexOf("</applet>\r\n") + 11;
+    QVERIFY(web.contains("\r\n<body>\r\n" + bytes.mid(from, to - from) + "</body>\r\n</html>\r\n"));
+    for (const char c : web + bytes)
+        QVERIFY2(uchar(c) < 128, qPrintable(page + u" holds a byte above 127"_s));
 }
 
 // The installer copies the pages into Demo/ with Image1.gif .. Image10.gif in Demo/Image and

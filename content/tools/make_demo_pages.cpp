@@ -7,10 +7,10 @@
 // document's name with ".Html": RImageAnim.demo gives RImageAnim.Html. The media directory
 // holds the demonstration images and sounds under the names the installer gives them.
 
-#include "editor/page/AppletPage.h"
-#include "editor/document/Document.h"
 #include "common/Error.h"
 #include "common/platform/Platform.h"
+#include "editor/document/Document.h"
+#include "editor/page/AppletPage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -235,8 +235,17 @@ void resolveFrameMedia(const QString &document, DocumentValues &v, const QDir &m
     }
 }
 
-// Builds one page in a fresh workspace and copies it to `target`.
-void buildDemoPage(const QString &document, const QDir &media, const QString &target)
+void copyOut(const QString &built, const QString &target)
+{
+    QFile::remove(target);
+    if (!QFile::copy(built, target))
+        throw Error(QStringLiteral("Cannot create file %1").arg(target));
+}
+
+// Builds one page and its web page in a fresh workspace and copies them to `target` and
+// `webTarget`. The web player itself lies in the medium once, beside the pages.
+void buildDemoPage(const QString &document, const QDir &media, const QString &target,
+                   const QString &webTarget)
 {
     DocumentValues values = readDocument(document);
     if (values.kind == AnimationKind::Image)
@@ -253,16 +262,9 @@ void buildDemoPage(const QString &document, const QDir &media, const QString &ta
 
     qint32 stagedImageCount = 0;
     QString htmlFileText;
-    BuildAppletPage(values, stagedImageCount, htmlFileText);
-
-    // The build leaves its page under the temporary name when the rename fails; a demo page
-    // must not go missing silently.
-    const QString page = pagePath(values);
-    if (!QFileInfo::exists(page))
-        throw Error(QStringLiteral("%1: the page build wrote no page").arg(document));
-    QFile::remove(target);
-    if (!QFile::copy(page, target))
-        throw Error(QStringLiteral("Cannot create file %1").arg(target));
+    BuildAppletPage(values, stagedImageCount, htmlFileText, PageBuildOptions{QString(), true});
+    copyOut(pagePath(values), target);
+    copyOut(webPagePath(values), webTarget);
 }
 
 int run(const QStringList &args)
@@ -276,9 +278,9 @@ int run(const QStringList &args)
     const QDir media(args[0]);
     const QDir output(args[1]);
     for (const QString &document : args.mid(2)) {
-        const QString target =
-            output.filePath(QFileInfo(document).completeBaseName() + QStringLiteral(".Html"));
-        buildDemoPage(document, media, target);
+        const QString name = QFileInfo(document).completeBaseName();
+        buildDemoPage(document, media, output.filePath(name + QStringLiteral(".Html")),
+                      output.filePath(name + QStringLiteral("-web.html")));
     }
     return 0;
 }

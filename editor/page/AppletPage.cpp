@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringEncoder>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <filesystem>
+#include <system_error>
 
 namespace ruvel {
 
@@ -51,11 +55,51 @@ void requireKind(const DocumentValues &values)
         throw Error(QStringLiteral("There is no animation to build a page for"));
 }
 
-// The temporary page, written line by line in the system's 8-bit encoding with CR LF endings.
+// A user's text inside a quoted attribute: escaped so a typed quotation mark cannot end the
+// attribute (the applet still receives the typed text).
+QString quoted(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+// A user's text as an unquoted attribute value (width, height): besides the HTML specials,
+// every character that would end or split the value is written as a reference, so a width of
+// "1 a" cannot add an attribute "a".
+QString unquoted(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c == u'&')
+            out += QStringLiteral("&amp;");
+        else if (c.isSpace() || QStringView(u"\"'=<>`").contains(c))
+            out += QStringLiteral("&#%1;").arg(c.unicode());
+        else
+            out += c;
+    }
+    return out;
+}
+
+// Characters above 127 as numeric character references, one per code point, so the page is
+// ASCII and reads the same whatever charset a web server declares for it.
+QString asciiOnly(const QString &line)
+{
+    QString out;
+    out.reserve(line.size());
+    for (const char32_t code : line.toUcs4()) {
+        if (code < 128)
+            out += QChar(char16_t(code));
+        else
+            out += QStringLiteral("&#%1;").arg(quint32(code));
+    }
+    return out;
+}
+
+// The temporary page, written line by line as ASCII with CR LF endings. It keeps the lines it
+// wrote, so the web page can carry the very same applet element.
 class PageFile
 {
 public:
-    explicit PageFile(const QString &path) : file_(path), encoder_(QStringConverter::System)
+    explicit PageFile(const QString &path) : file_(path)
     {
         if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw Error(QStringLiteral("Cannot create file %1").arg(path));
@@ -63,18 +107,20 @@ public:
 
     void line(const QString &text)
     {
-        const QByteArray bytes = encoder_(text + QStringLiteral("\r\n"));
+        const QString ascii = asciiOnly(text);
+        lines_ << ascii;
+        const QByteArray bytes = ascii.toLatin1() + "\r\n";
         if (file_.write(bytes) != bytes.size())
             writeFailed();
     }
 
-    // Values are escaped so a typed quotation mark cannot end the attribute; the applet
-    // still receives the typed text.
     void param(const QString &name, const QString &value)
     {
         line(QStringLiteral("<Param name = \"") + name + QStringLiteral("\" Value = \"") +
-             value.toHtmlEscaped() + QStringLiteral("\">"));
+             quoted(value) + QStringLiteral("\">"));
     }
+
+    const QStringList &lines() const { return lines_; }
 
     void close()
     {
@@ -92,7 +138,7 @@ private:
     }
 
     QFile file_;
-    QStringEncoder encoder_;
+    QStringList lines_;
 };
 
 void writeBodyOpening(PageFile &page, const DocumentValues &values)
@@ -107,11 +153,10 @@ void writeBodyOpening(PageFile &page, const DocumentValues &values)
             QDir().mkdir(directory);
         const QString ext = extensionOf(values.pageBackImage);
         StageFile(values.pageBackImage, directory, QStringLiteral("PBImage") + ext);
-        page.line(QStringLiteral("background=\"Image\\PBImage") + ext.toHtmlEscaped() +
+        page.line(QStringLiteral("background=\"Image\\PBImage") + quoted(ext) +
                   QStringLiteral("\""));
     }
-    page.line(QStringLiteral("bgcolor=\"#") + values.pageColorText.toHtmlEscaped() +
-              QStringLiteral("\">"));
+    page.line(QStringLiteral("bgcolor=\"#") + quoted(values.pageColorText) + QStringLiteral("\">"));
 }
 
 void writeAppletTag(PageFile &page, const DocumentValues &values)
@@ -125,16 +170,16 @@ void writeAppletTag(PageFile &page, const DocumentValues &values)
     const QString width =
         values.appletWidth.isEmpty()
             ? QStringLiteral("width = 150 ")
-            : QStringLiteral("width = ") + values.appletWidth.toHtmlEscaped() + QStringLiteral(" ");
+            : QStringLiteral("width = ") + unquoted(values.appletWidth) + QStringLiteral(" ");
     const QString height = values.appletHeight.isEmpty()
                                ? QStringLiteral("height = 100 ")
-                               : QStringLiteral("height = ") + values.appletHeight.toHtmlEscaped();
+                               : QStringLiteral("height = ") + unquoted(values.appletHeight);
     page.line(width + height);
 
     const auto spacing = [](const QString &text) {
-        return text.isEmpty() ? QStringLiteral("0") : text.toHtmlEscaped();
+        return text.isEmpty() ? QStringLiteral("0") : quoted(text);
     };
-    page.line(QStringLiteral("align = \"") + values.alignment.toHtmlEscaped() +
+    page.line(QStringLiteral("align = \"") + quoted(values.alignment) +
               QStringLiteral("\" hspace = \"") + spacing(values.hSpacing) +
               QStringLiteral("\" vspace = \"") + spacing(values.vSpacing) + QStringLiteral("\">"));
 }
@@ -220,6 +265,135 @@ void writeTextParams(PageFile &page, const DocumentValues &values)
         page.param(QStringLiteral("ETV"), QStringLiteral("1"));
 }
 
+// Puts a finished page in place of the previous one. An old page that cannot be replaced (a
+// directory in its place, a read-only file) ends the build with an error naming it, so no
+// preview opens an old page as if it were the new one.
+void replacePage(const QString &temporary, const QString &page)
+{
+    const QFileInfo old(page);
+    QString reason;
+    if (old.isDir())
+        reason = QStringLiteral("a directory of that name is in its place");
+    else if (old.exists() && !old.permission(QFileDevice::WriteOwner))
+        reason = QStringLiteral("the page is read-only");
+    if (reason.isEmpty()) {
+        // Renaming over the old page replaces it in one step where the system allows it.
+        std::error_code error;
+        std::filesystem::rename(std::filesystem::path(temporary.toStdU16String()),
+                                std::filesystem::path(page.toStdU16String()), error);
+        if (!error)
+            return;
+        reason = QString::fromLocal8Bit(error.message());
+    }
+    QFile::remove(temporary);
+    throw Error(QStringLiteral("Cannot replace the page %1: %2").arg(page, reason));
+}
+
+// A text inside a CSS string: everything but plain letters, digits and a few path characters
+// as a CSS escape, so no value can end the string or the style element.
+QString cssString(const QString &text)
+{
+    QString out;
+    for (const char32_t code : text.toUcs4()) {
+        const bool plain = (code >= u'a' && code <= u'z') || (code >= u'A' && code <= u'Z') ||
+                           (code >= u'0' && code <= u'9') || code == u'.' || code == u'/' ||
+                           code == u'_' || code == u'-';
+        if (plain)
+            out += QChar(char16_t(code));
+        else
+            out += QStringLiteral("\\%1 ").arg(quint32(code), 0, 16);
+    }
+    return out;
+}
+
+// The web page: an HTML5 document that carries the applet page's own applet element, so a
+// browser that runs applets and the web player read the same markup, with the page colour and
+// background image as CSS.
+QStringList webPageLines(const DocumentValues &values, const QStringList &appletLines)
+{
+    QString title = values.kind == AnimationKind::Image ? QStringLiteral("Image animation")
+                                                        : values.text.simplified();
+    if (title.isEmpty())
+        title = QStringLiteral("Text animation");
+
+    QStringList style;
+    if (!values.pageColorText.isEmpty())
+        style << QStringLiteral("background-color: #") + cssString(values.pageColorText) +
+                     QStringLiteral(";");
+    if (!values.pageBackImage.isEmpty())
+        style << QStringLiteral("background-image: url(\"Image/PBImage") +
+                     cssString(extensionOf(values.pageBackImage)) + QStringLiteral("\");");
+
+    QStringList lines{QStringLiteral("<!DOCTYPE html>"),
+                      QStringLiteral("<html lang=\"en\">"),
+                      QStringLiteral("<head>"),
+                      QStringLiteral("<meta charset=\"utf-8\">"),
+                      QStringLiteral("<meta name=\"viewport\" content=\"width=device-width, "
+                                     "initial-scale=1\">"),
+                      QStringLiteral("<title>") + asciiOnly(title.toHtmlEscaped()) +
+                          QStringLiteral("</title>")};
+    if (!style.isEmpty())
+        lines << QStringLiteral("<style>body { ") + style.join(u' ') + QStringLiteral(" }</style>");
+    lines << QStringLiteral("<script src=\"") + kPlayerFileName +
+                 QStringLiteral("\" defer></script>")
+          << QStringLiteral("</head>") << QStringLiteral("<body>") << appletLines
+          << QStringLiteral("</body>") << QStringLiteral("</html>");
+    return lines;
+}
+
+void writeWebPage(const DocumentValues &values, const QStringList &appletLines)
+{
+    const QString path = webPagePath(values);
+    QByteArray bytes;
+    for (const QString &line : webPageLines(values, appletLines))
+        bytes += line.toLatin1() + "\r\n";
+    // Written whole beside its place and then renamed over the previous web page.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw Error(QStringLiteral("Cannot create file %1").arg(path));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw Error(QStringLiteral("Cannot write file %1: %2").arg(path, file.errorString()));
+}
+
+// The applet element as the page holds it: from the applet line to its closing line.
+QStringList appletElement(const QStringList &pageLines)
+{
+    qsizetype first = 0;
+    while (first < pageLines.size() && !pageLines[first].startsWith(QStringLiteral("<applet ")))
+        ++first;
+    const qsizetype last = pageLines.indexOf(QStringLiteral("</applet>"), first);
+    return pageLines.mid(first, last - first + 1);
+}
+
+void writePages(const DocumentValues &values, qint32 stagedImageCount,
+                const PageBuildOptions &options)
+{
+    requireKind(values);
+    const QString temporary = values.userDirectory + kTemporaryPage;
+    QStringList written;
+    {
+        PageFile page(temporary);
+        page.line(QStringLiteral("<html>"));
+        writeBodyOpening(page, values);
+        writeAppletTag(page, values);
+        writeCommonParams(page, values);
+        if (values.kind == AnimationKind::Image)
+            writeImageParams(page, values, stagedImageCount);
+        else
+            writeTextParams(page, values);
+        page.line(QStringLiteral("</applet>"));
+        page.line(QStringLiteral("</body>"));
+        page.line(QStringLiteral("</html>"));
+        page.close();
+        written = page.lines();
+    }
+    replacePage(temporary, pagePath(values));
+    if (!options.webPage)
+        return;
+    writeWebPage(values, appletElement(written));
+    if (!options.playerSource.isEmpty())
+        StageFile(options.playerSource, values.userDirectory, kPlayerFileName);
+}
 } // namespace
 
 QString extensionOf(const QString &path)
@@ -231,6 +405,19 @@ QString extensionOf(const QString &path)
     }
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     return dot > cut ? path.mid(dot) : QString();
+}
+
+QString webPagePath(const DocumentValues &values)
+{
+    switch (values.kind) {
+    case AnimationKind::Image:
+        return values.userDirectory + QStringLiteral("RImageAnim-web.html");
+    case AnimationKind::Text:
+        return values.userDirectory + QStringLiteral("RTextAnim-web.html");
+    case AnimationKind::None:
+        break;
+    }
+    return QString();
 }
 
 QString pagePath(const DocumentValues &values)
@@ -252,8 +439,8 @@ void StageFile(const QString &source, const QString &directory, const QString &s
     if (sameFile(source, target))
         return;
     // Straight to the staged name: no intermediate copy under the source's own name can replace
-    // a file staged earlier in the same build.
-    QFile::remove(target);
+    // a file staged earlier in the same build. The copy replaces the previous build's file only
+    // once it is complete.
     copyFileTo(source, target);
 }
 
@@ -278,31 +465,11 @@ void StageFrameMedia(const DocumentValues &values, qint32 &stagedImageCount)
 
 void WriteAppletPage(const DocumentValues &values, qint32 stagedImageCount)
 {
-    requireKind(values);
-    const QString temporary = values.userDirectory + kTemporaryPage;
-    {
-        PageFile page(temporary);
-        page.line(QStringLiteral("<html>"));
-        writeBodyOpening(page, values);
-        writeAppletTag(page, values);
-        writeCommonParams(page, values);
-        if (values.kind == AnimationKind::Image)
-            writeImageParams(page, values, stagedImageCount);
-        else
-            writeTextParams(page, values);
-        page.line(QStringLiteral("</applet>"));
-        page.line(QStringLiteral("</body>"));
-        page.line(QStringLiteral("</html>"));
-        page.close();
-    }
-    // When the old page cannot be deleted the rename fails too, and the new page stays as
-    // the temporary file; neither result is reported.
-    const QString target = pagePath(values);
-    QFile::remove(target);
-    QFile::rename(temporary, target);
+    writePages(values, stagedImageCount, PageBuildOptions{QString(), false});
 }
 
-void BuildAppletPage(const DocumentValues &values, qint32 &stagedImageCount, QString &htmlFileText)
+void BuildAppletPage(const DocumentValues &values, qint32 &stagedImageCount, QString &htmlFileText,
+                     const PageBuildOptions &options)
 {
     requireKind(values);
     if (values.kind == AnimationKind::Image) {
@@ -312,7 +479,7 @@ void BuildAppletPage(const DocumentValues &values, qint32 &stagedImageCount, QSt
     } else {
         htmlFileText = values.userDirectory + QStringLiteral(" RTextAnim.Html ");
     }
-    WriteAppletPage(values, stagedImageCount);
+    writePages(values, stagedImageCount, options);
 }
 
 } // namespace ruvel

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/workspace/BrowserLocations.h"
-#include "editor/document/Document.h"
 #include "common/ui/Services.h"
+#include "editor/document/Document.h"
+#include "editor/workspace/BrowserLocations.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -20,11 +20,20 @@ inline const QString kNoBrowserLocationMessage =
 // Previews the animation in one browser: reads its location from "browser.txt" in
 // `programDirectory`; when it is set, builds the page afresh (`setHtmlFile` receives the
 // HTMLFile text, also when staging fails afterwards) and starts the browser with the page path
-// as its one argument, maximized. Without a location the user is told so and `locationDialog`
-// is shown without waiting. A failing build throws: no browser starts and no message follows.
+// as its one argument, maximized. The web page and the web player are written beside the page.
+// Without a location the user is told so and `locationDialog` is shown without waiting. A failing
+// build throws: no browser starts and no message follows.
 void previewInBrowser(Browser browser, const DocumentValues &values, qint32 &stagedImageCount,
                       const QString &programDirectory, const ui::Services &services,
                       QDialog *locationDialog, QWidget *parent,
                       const std::function<void(const QString &)> &setHtmlFile);
+
+// Previews the animation in the desktop's default web browser: builds the pages as the other
+// previews do and opens the web page, which plays in any current browser. No location is needed.
+// A failing build throws, as does a desktop that has no application for the page.
+void previewInDefaultBrowser(const DocumentValues &values, qint32 &stagedImageCount,
+                             const QString &programDirectory, const ui::Services &services,
+                             QWidget *parent,
+                             const std::function<void(const QString &)> &setHtmlFile);
 
 } // namespace ruvel

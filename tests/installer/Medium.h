@@ -53,12 +53,26 @@ inline QStringList viewerFiles()
             QStringLiteral("RuvelPage.class")};
 }
 
+// What is copied with a row of the layout without a pair of its own: the viewer and the web
+// player with the editor, each demo page's web page with it (the first also brings the player).
+inline QStringList companionFiles(const QString &relative)
+{
+    if (relative == ruvel::platform::executableName(QStringLiteral("Ruvel")))
+        return viewerFiles() << QStringLiteral("ruvel-player.js");
+    if (relative == QLatin1String("Demo/RImageAnim.Html"))
+        return {QStringLiteral("Demo/RImageAnim-web.html"), QStringLiteral("Demo/ruvel-player.js")};
+    if (relative.startsWith(QLatin1String("Demo/RTextAnim")) &&
+        relative.endsWith(QLatin1String(".Html")))
+        return {relative.chopped(5) + QStringLiteral("-web.html")};
+    return {};
+}
+
 // Every file an installation holds once the first `rows` copies are done, sorted.
 inline QStringList installedFiles(int rows = 32)
 {
-    QStringList files = installedLayout().mid(0, rows);
-    if (rows > 2)
-        files << viewerFiles();
+    QStringList files;
+    for (const QString &relative : installedLayout().mid(0, rows))
+        files << relative << companionFiles(relative);
     files.removeDuplicates();
     files.sort();
     return files;
@@ -101,7 +115,10 @@ inline QByteArray readFile(const QString &path)
 // Writes every medium file into `directory`; returns false when one could not be written.
 inline bool write(const QString &directory)
 {
-    for (const QString &relative : installedLayout() + viewerFiles()) {
+    QStringList all;
+    for (const QString &relative : installedLayout())
+        all << relative << companionFiles(relative);
+    for (const QString &relative : all) {
         const QString name = mediumName(relative);
         if (!writeFile(join(directory, name), contentOf(name)))
             return false;

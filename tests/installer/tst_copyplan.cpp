@@ -1,5 +1,5 @@
-#include "installer/CopyPlan.h"
 #include "common/Error.h"
+#include "installer/CopyPlan.h"
 #include "tests/installer/Medium.h"
 
 #include <QFileInfo>
@@ -53,6 +53,7 @@ private slots:
     void copies_giveTheInstalledLayoutWithTheSourcesBytes();
     void copies_showEachPairAndAdvanceTheBarRowByRow();
     void copies_replaceAnExistingInstallation();
+    void copies_failedUpgradeLeavesTheInstalledProgram();
     void copies_stopAtTheFirstFailure_data();
     void copies_stopAtTheFirstFailure();
     void copies_missingViewerFileStopsAfterTheEditor();
@@ -148,6 +149,34 @@ void CopyPlanTest::copies_replaceAnExistingInstallation()
                  medium::contentOf(medium::mediumName(relative)));
     QVERIFY(!QFileInfo(join(install_, program)).isSymLink());
     QCOMPARE(readFile(keep), QByteArray("old program"));
+}
+
+void CopyPlanTest::copies_failedUpgradeLeavesTheInstalledProgram()
+{
+    if (!QFileInfo::exists(QStringLiteral("/proc/self/mem")))
+        QSKIP("needs a file whose reading fails");
+    RecordingProgress first;
+    runCopies(source_, install_, first);
+    const QString program = platform::executableName(QStringLiteral("Ruvel"));
+    const QByteArray installed = readFile(join(install_, program));
+
+    // The new program cannot be read to its end, as when the disk fills or the medium fails.
+    QVERIFY(QFile::remove(join(source_, program)));
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), join(source_, program)));
+    RecordingProgress second;
+    QString message;
+    try {
+        runCopies(source_, install_, second);
+    } catch (const Error &error) {
+        message = error.message();
+    }
+    QVERIFY2(message.startsWith("Cannot read file " + join(source_, program) + ": "),
+             qPrintable(message));
+    QVERIFY(message.size() > QString("Cannot read file " + join(source_, program) + ": ").size());
+    // The installed editor is whole and still startable; no partial copy is left beside it.
+    QCOMPARE(readFile(join(install_, program)), installed);
+    QVERIFY(QFileInfo(join(install_, program)).isExecutable());
+    QCOMPARE(medium::filesBelow(install_), medium::installedFiles());
 }
 
 void CopyPlanTest::copies_stopAtTheFirstFailure_data()

@@ -4,10 +4,10 @@
 // build costs beyond its copying.
 // Usage: bench_page [repetitions]   (the files go to the system's temporary directory)
 
-#include "editor/page/AppletPage.h"
-#include "editor/document/Document.h"
 #include "common/Error.h"
 #include "common/FmxUtils.h"
+#include "editor/document/Document.h"
+#include "editor/page/AppletPage.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -70,7 +70,7 @@ double timePageBuild(const QString &root, const QString &name,
     qint32 staged = 0;
     QString htmlFile;
     const auto start = Clock::now();
-    ruvel::BuildAppletPage(values, staged, htmlFile);
+    ruvel::BuildAppletPage(values, staged, htmlFile, ruvel::PageBuildOptions{QString(), false});
     const double elapsed = seconds(start);
     if (staged != kFrames) {
         std::fprintf(stderr, "staged %d images, expected %d\n", staged, kFrames);

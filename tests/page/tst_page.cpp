@@ -1,7 +1,7 @@
-#include "editor/page/AppletPage.h"
-#include "editor/document/Document.h"
 #include "common/Error.h"
 #include "common/platform/Platform.h"
+#include "editor/document/Document.h"
+#include "editor/page/AppletPage.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,7 +145,8 @@ BuildResult build(const DocumentValues &values)
 {
     BuildResult result;
     try {
-        BuildAppletPage(values, result.stagedImageCount, result.htmlFileText);
+        BuildAppletPage(values, result.stagedImageCount, result.htmlFileText,
+                        PageBuildOptions{QString(), false});
     } catch (const Error &error) {
         result.error = error.message();
     }
@@ -177,7 +178,12 @@ private slots:
     void failedBuild_keepsOldPage();
     void temporaryPageNotWritable_keepsOldPage();
     void diskFullWhileWriting_keepsOldPage();
-    void oldPageNotReplaceable_leavesNewPageAsTemporary();
+    void oldPageNotReplaceable_failsNamingThePage_data();
+    void oldPageNotReplaceable_failsNamingThePage();
+    void webPage_sameAppletElementInAnHtml5Document();
+    void webPage_titleAndStyle_data();
+    void webPage_titleAndStyle();
+    void staging_keepsPreviousFileUntilReplacementIsComplete();
     void extension_data();
     void extension();
 };
@@ -366,6 +372,22 @@ void PageTest::pageHead_data()
            })
         << crlf({html, "<body", R"(bgcolor="#0000FF">)", applet, "width = 150 height = 100",
                  placement, continuous});
+    QTest::newRow("unquoted width and height cannot add attributes")
+        << Arrange([](DocumentValues &v, const Sandbox &) {
+               v.appletWidth = QStringLiteral("1 a");
+               v.appletHeight = QStringLiteral("2'=`\t&x");
+           })
+        << crlf({html, applet, "width = 1&#32;a height = 2&#39;&#61;&#96;&#9;&amp;x",
+                 R"(align = "top" hspace = "0" vspace = "0">)", continuous});
+    QTest::newRow("characters above 127 in the head")
+        << Arrange([](DocumentValues &v, const Sandbox &) {
+               v.appletWidth = QString::fromUtf8("1\xC2\xA0\xC3\xA9");
+               v.alignment = QString::fromUtf8("t\xC3\xB6p");
+               v.url = QString::fromUtf8("http://x.org/\xE2\x82\xAC");
+           })
+        << crlf({html, applet, "width = 1&#160;&#233; height = 100",
+                 R"(align = "t&#246;p" hspace = "0" vspace = "0">)", continuous,
+                 R"(<Param name = "Link" Value = "http://x.org/&#8364;">)"});
     QTest::newRow("typed markup is escaped")
         << Arrange([](DocumentValues &v, const Sandbox &) {
                v.appletWidth = QStringLiteral("1\"2");
@@ -375,7 +397,7 @@ void PageTest::pageHead_data()
                v.vSpacing = QStringLiteral(">");
                v.url = QStringLiteral("go.html?a=\"1\"&b=<2>");
            })
-        << crlf({html, applet, "width = 1&quot;2 height = &lt;3&gt;",
+        << crlf({html, applet, "width = 1&#34;2 height = &#60;3&#62;",
                  R"-(align = "top&quot; onload=&quot;x()" hspace = "a&amp;b" vspace = "&gt;">)-",
                  continuous,
                  R"(<Param name = "Link" Value = "go.html?a=&quot;1&quot;&amp;b=&lt;2&gt;">)"});
@@ -615,11 +637,16 @@ void PageTest::textBlock_data()
                 R"(<Param name = "FontName" Value = "A&quot;B">)", size, regular,
                 R"(<Param name = "CharWidth" Value = "&lt;">)", black,
                 R"(<Param name = "Delay" Value = "&amp;">)", eth, etv});
-    const QString accented = QString::fromUtf8("Grüße");
-    QTest::newRow("characters in the system's encoding")
-        << Arrange([accented](DocumentValues &v, const Sandbox &) { v.text = accented; })
-        << "<Param name = \"Text\" Value = \"" + accented.toLocal8Bit() + "\">\r\n" +
-               crlf({font, size, regular, width, black, delay, eth, etv});
+    // The page is ASCII: a character above 127 is one numeric reference per code point, so the
+    // page reads the same whatever charset a server declares; ASCII keeps its bytes.
+    QTest::newRow("characters above 127 as references")
+        << Arrange([](DocumentValues &v, const Sandbox &) {
+               v.text = QString::fromUtf8("Grüße \xF0\x9F\x98\x80 e\xCC\x81 &#233;");
+               v.fontName = QString::fromUtf8("Caf\xC3\xA9");
+           })
+        << crlf({R"(<Param name = "Text" Value = "Gr&#252;&#223;e &#128512; e&#769; &amp;#233;">)",
+                 R"(<Param name = "FontName" Value = "Caf&#233;">)", size, regular, width, black,
+                 delay, eth, etv});
 }
 
 void PageTest::textBlock()
@@ -732,20 +759,141 @@ void PageTest::diskFullWhileWriting_keepsOldPage()
     QCOMPARE(result.page, QByteArray("old page\r\n"));
 }
 
-void PageTest::oldPageNotReplaceable_leavesNewPageAsTemporary()
+void PageTest::oldPageNotReplaceable_failsNamingThePage_data()
 {
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("directory in its place") << "directory"
+                                            << "a directory of that name is in its place";
+    QTest::newRow("read-only old page") << "read-only"
+                                        << "the page is read-only";
+}
+
+void PageTest::oldPageNotReplaceable_failsNamingThePage()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(QString, reason);
     Sandbox box(false);
     const DocumentValues values = textDocument(box);
-    // A directory in the page's place can be neither deleted nor renamed over.
-    QVERIFY(QDir().mkpath(pagePath(values) + "/kept"));
+    const QString page = pagePath(values);
+    if (obstacle == u"directory") {
+        QVERIFY(QDir().mkpath(page + "/kept"));
+    } else {
+        QVERIFY(writeFile(page, "old page\r\n"));
+        QVERIFY(QFile::setPermissions(page, QFile::ReadOwner | QFile::ReadUser));
+    }
 
     const BuildResult result = build(values);
 
-    QCOMPARE(result.error, QString());
-    QVERIFY(QFileInfo(pagePath(values)).isDir());
-    const QByteArray page = readFile(box.ws + "Ruvel.txt");
-    QVERIFY(page.startsWith("<html>\r\n<applet code=RTextAnim.class id=RTextAnim\r\n"));
-    QVERIFY(page.endsWith("</applet>\r\n</body>\r\n</html>\r\n"));
+    // A failure, not a success that leaves the old page for the browser to show.
+    QCOMPARE(result.error, "Cannot replace the page " + page + ": " + reason);
+    if (obstacle == u"directory")
+        QVERIFY(QFileInfo(page + "/kept").isDir());
+    else
+        QCOMPARE(result.page, QByteArray("old page\r\n"));
+    QVERIFY(!QFile::exists(box.ws + "Ruvel.txt"));
+    QFile::setPermissions(page, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void PageTest::webPage_sameAppletElementInAnHtml5Document()
+{
+    Sandbox box;
+    DocumentValues values = imageDocument(box);
+    values.frames = {frame(box.source("src/a.gif"), box.source("src/s.au"), QStringLiteral("100")),
+                     frame(box.source("src/b.jpg"))};
+    values.pageColorText = QStringLiteral("0000FF");
+    values.pageBackImage = box.source("src/back.gif");
+    values.url = QString::fromUtf8("caf\xC3\xA9.html?\"a\"");
+    const QString player = box.source("prog/ruvel-player.js");
+    qint32 staged = 0;
+    QString htmlFile;
+    BuildAppletPage(values, staged, htmlFile, PageBuildOptions{player, true});
+
+    const QByteArray page = readFile(pagePath(values));
+    const QByteArray web = readFile(webPagePath(values));
+    QCOMPARE(webPagePath(values), box.ws + "RImageAnim-web.html");
+    const QByteArray element = from(before(page, "</body>"), "<applet ");
+    QCOMPARE(
+        web,
+        crlf(
+            {"<!DOCTYPE html>", R"(<html lang="en">)", "<head>", R"(<meta charset="utf-8">)",
+             R"(<meta name="viewport" content="width=device-width, initial-scale=1">)",
+             "<title>Image animation</title>",
+             R"(<style>body { background-color: #0000FF; background-image: url("Image/PBImage.gif"); }</style>)",
+             R"(<script src="ruvel-player.js" defer></script>)", "</head>", "<body>"}) +
+            element + crlf({"</body>", "</html>"}));
+    QVERIFY(element.startsWith("<applet code=RImageAnim.class id=RImageAnim\r\n"));
+    QVERIFY(element.contains(R"(<Param name = "Link" Value = "caf&#233;.html?&quot;a&quot;">)"));
+    QVERIFY(element.endsWith("</applet>\r\n"));
+    QCOMPARE(readFile(box.ws + "ruvel-player.js"), contentOf("prog/ruvel-player.js"));
+
+    // Without the web page only the applet page is written.
+    QFile::remove(webPagePath(values));
+    BuildAppletPage(values, staged, htmlFile, PageBuildOptions{player, false});
+    QVERIFY(!QFile::exists(webPagePath(values)));
+}
+
+void PageTest::webPage_titleAndStyle_data()
+{
+    QTest::addColumn<Arrange>("arrange");
+    QTest::addColumn<QByteArray>("title");
+    QTest::addColumn<QByteArray>("style"); // empty: no style line
+    QTest::newRow("text animation shows its text, escaped and ASCII")
+        << Arrange([](DocumentValues &v, const Sandbox &) {
+               v.text = QString::fromUtf8("<Gr\xC3\xBC\xC3\x9F> & hi");
+           })
+        << QByteArray("<title>&lt;Gr&#252;&#223;&gt; &amp; hi</title>") << QByteArray();
+    QTest::newRow("empty text") << Arrange(
+                                       [](DocumentValues &v, const Sandbox &) { v.text.clear(); })
+                                << QByteArray("<title>Text animation</title>") << QByteArray();
+    QTest::newRow("colour alone") << Arrange([](DocumentValues &v, const Sandbox &) {
+        v.pageColorText = QStringLiteral("C0C0C0");
+    }) << QByteArray("<title>Hi</title>")
+                                  << QByteArray(
+                                         "<style>body { background-color: #C0C0C0; }</style>");
+    QTest::newRow("background extension cannot end the CSS string or the style")
+        << Arrange([](DocumentValues &v, const Sandbox &box) {
+               v.pageBackImage = box.source(QString::fromUtf8("src/back.g\")<style>\xC3\xA9"));
+           })
+        << QByteArray("<title>Hi</title>")
+        << QByteArray(
+               R"(<style>body { background-image: url("Image/PBImage.g\22 \29 \3c style\3e \e9 "); }</style>)");
+}
+
+void PageTest::webPage_titleAndStyle()
+{
+    QFETCH(Arrange, arrange);
+    QFETCH(QByteArray, title);
+    QFETCH(QByteArray, style);
+    Sandbox box(false);
+    DocumentValues values = textDocument(box);
+    arrange(values, box);
+    qint32 staged = 0;
+    QString htmlFile;
+    BuildAppletPage(values, staged, htmlFile, PageBuildOptions{QString(), true});
+    const QList<QByteArray> lines = readFile(webPagePath(values)).split('\n');
+    QCOMPARE(lines.at(5), title + '\r');
+    QCOMPARE(
+        lines.at(6),
+        (style.isEmpty() ? QByteArray(R"(<script src="ruvel-player.js" defer></script>)") : style) +
+            '\r');
+}
+
+void PageTest::staging_keepsPreviousFileUntilReplacementIsComplete()
+{
+    if (!QFileInfo::exists(QStringLiteral("/proc/self/mem")))
+        QSKIP("needs a file whose reading fails");
+    Sandbox box;
+    DocumentValues values = imageDocument(box);
+    values.frames = {frame(box.source("src/a.gif"))};
+    QVERIFY(writeFile(box.path("ws/Image/Image1.gif"), "previous build"));
+    // A source that fails while it is read stands for a copy that cannot be completed.
+    values.frames[0].image = QStringLiteral("/proc/self/mem");
+    const BuildResult result = build(values);
+    QVERIFY(!result.error.isEmpty());
+    QCOMPARE(readFile(box.path("ws/Image/Image1.gif")), QByteArray("previous build"));
+    QCOMPARE(box.stagedFiles(), QStringList{"Image/Image1.gif"});
+    QCOMPARE(QDir(box.path("ws/Image")).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 void PageTest::extension_data()

@@ -185,6 +185,7 @@ void Form1WiringTest::preview_buildsThePageAndStartsTheBrowser()
     const QString program = root_ + "program" + sep();
     const QString browser = root_ + "My Browser" + sep() + "viewer";
     writeFile(program + "browser.txt", (browser + "\r\n").toLocal8Bit());
+    writeFile(program + "ruvel-player.js", "player bytes");
     Editor e([&](EditorContext &c) { c.programDirectory = program; });
     e.makeImageDocument();
     const QString ws = root_ + "ws" + sep();

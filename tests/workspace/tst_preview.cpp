@@ -1,10 +1,10 @@
+#include "common/platform/Platform.h"
+#include "common/ui/QtServices.h"
 #include "common/ui/testing/FakeServices.h"
 #include "editor/workspace/Preview.h"
-#include "common/ui/QtServices.h"
 #include "editor/workspace/TOKBottomDlg.h"
 #include "editor/workspace/TOKBottomDlg1.h"
 #include "tests/support/TestFiles.h"
-#include "common/platform/Platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +13,7 @@
 #include <memory>
 
 using namespace ruvel;
+using namespace Qt::StringLiterals;
 using ruvel::ui::testing::FakeServices;
 using ruvel::ui::testing::ShellCall;
 
@@ -50,6 +51,7 @@ struct World
         ieProgram = QDir::toNativeSeparators(temp.path() + QStringLiteral("/ie browser"));
         writeFile(temp.filePath(QStringLiteral("media/a.gif")), "GIF89a-a");
         writeFile(temp.filePath(QStringLiteral("media/b.gif")), "GIF89a-b");
+        writeFile(temp.filePath(QStringLiteral("prog/ruvel-player.js")), "player bytes");
         nn = std::make_unique<TOKBottomDlg>(program, fakes.services());
         ie = std::make_unique<TOKBottomDlg1>(program, fakes.services());
     }
@@ -68,6 +70,12 @@ struct World
             v.text = QStringLiteral("Hello");
         }
         return v;
+    }
+
+    QString webPage(AnimationKind kind) const
+    {
+        return workspace + (kind == AnimationKind::Image ? QStringLiteral("RImageAnim-web.html")
+                                                         : QStringLiteral("RTextAnim-web.html"));
     }
 
     QString page(AnimationKind kind) const
@@ -114,6 +122,10 @@ private slots:
     void withoutLocation_tellsAndShowsDialog();
     void failingStaging_showsOnlyTheError();
     void realShell_getsPagePathAsOneArgument();
+    void defaultBrowser_opensWebPageWithoutLocation_data();
+    void defaultBrowser_opensWebPageWithoutLocation();
+    void defaultBrowser_failures_data();
+    void defaultBrowser_failures();
 };
 
 void PreviewTest::withLocation_startsBrowserOnFreshPage_data()
@@ -155,8 +167,79 @@ void PreviewTest::withLocation_startsBrowserOnFreshPage()
         QCOMPARE(readFile(w.workspace + QStringLiteral("Image/Image2.gif")),
                  QByteArray("GIF89a-b"));
     }
+    // The web page and the player are written beside it by the same build.
+    QVERIFY(readFile(w.webPage(kind)).contains(image ? "RImageAnim.class" : "RTextAnim.class"));
+    QCOMPARE(readFile(w.workspace + QStringLiteral("ruvel-player.js")), QByteArray("player bytes"));
     QVERIFY(!w.nn->isVisible());
     QVERIFY(!w.ie->isVisible());
+}
+
+void PreviewTest::defaultBrowser_opensWebPageWithoutLocation_data()
+{
+    QTest::addColumn<AnimationKind>("kind");
+    QTest::newRow("image") << AnimationKind::Image;
+    QTest::newRow("text") << AnimationKind::Text;
+}
+
+void PreviewTest::defaultBrowser_opensWebPageWithoutLocation()
+{
+    QFETCH(AnimationKind, kind);
+    World w; // no browser.txt at all
+    qint32 staged = -1;
+    ui::guard(w.fakes.boxes, nullptr, [&] {
+        previewInDefaultBrowser(w.values(kind), staged, w.program, w.fakes.services(), nullptr,
+                                [&](const QString &text) { w.htmlFileTexts << text; });
+    });
+
+    QVERIFY2(w.fakes.boxes.calls.isEmpty(), qPrintable(w.fakes.boxes.errors().join(u'|')));
+    QCOMPARE(w.fakes.shell.calls.size(), 1);
+    QVERIFY(
+        sameCall(w.fakes.shell.calls.first(), ShellCall{w.webPage(kind), QString(), QString(), 3}));
+    QVERIFY(readFile(w.webPage(kind)).startsWith("<!DOCTYPE html>\r\n"));
+    QVERIFY(QFileInfo::exists(w.page(kind)));
+    QCOMPARE(readFile(w.workspace + QStringLiteral("ruvel-player.js")), QByteArray("player bytes"));
+    QCOMPARE(w.htmlFileTexts.size(), 1);
+    QVERIFY(!w.nn->isVisible());
+    QVERIFY(!QFileInfo::exists(w.program + QStringLiteral("browser.txt")));
+}
+
+void PreviewTest::defaultBrowser_failures_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("message"); // %1 the workspace, %2 the program directory
+    QTest::newRow("no application for the page")
+        << "shell"
+        << "No application is set up to open %1RImageAnim-web.html.";
+    QTest::newRow("player missing from the program directory")
+        << "player"
+        << "Cannot open file %2ruvel-player.js.";
+    QTest::newRow("missing image") << "image"
+                                   << "Cannot open file %3.";
+}
+
+void PreviewTest::defaultBrowser_failures()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, message);
+    World w;
+    DocumentValues v = w.values(AnimationKind::Image);
+    const QString missing =
+        QDir::toNativeSeparators(w.temp.path() + QStringLiteral("/media/gone.gif"));
+    if (failure == u"shell")
+        w.fakes.shell.result = 31; // the desktop has no application for it
+    else if (failure == u"player")
+        QFile::remove(w.program + QStringLiteral("ruvel-player.js"));
+    else
+        v.frames[1].image = missing;
+    qint32 staged = -1;
+    ui::guard(w.fakes.boxes, nullptr, [&] {
+        previewInDefaultBrowser(v, staged, w.program, w.fakes.services(), nullptr, {});
+    });
+    QCOMPARE(w.fakes.boxes.errors(), QStringList{message.replace(u"%1"_s, w.workspace)
+                                                     .replace(u"%2"_s, w.program)
+                                                     .replace(u"%3"_s, missing)});
+    // Nothing is opened after a failed build.
+    QCOMPARE(w.fakes.shell.calls.size(), failure == u"shell" ? 1 : 0);
 }
 
 void PreviewTest::withoutLocation_tellsAndShowsDialog_data()
