@@ -108,10 +108,16 @@ QStringList buildProject(const QString &file, const BuildRequest &request,
         values.userDirectory =
             prepareOutDirectory(request.outDirectory, values.kind, dataDirectory);
 
+    PageBuildOptions options;
+    options.playerSource = dataDirectory + kPlayerFileName;
+    options.webPage = !request.appletOnly;
     qint32 stagedImageCount = 0;
     QString htmlFileText;
-    BuildAppletPage(values, stagedImageCount, htmlFileText);
-    return {pagePath(values)};
+    BuildAppletPage(values, stagedImageCount, htmlFileText, options);
+    QStringList pages{pagePath(values)};
+    if (options.webPage)
+        pages << webPagePath(values);
+    return pages;
 }
 
 int runPageBuild(const QStringList &arguments, const QString &dataDirectory, QTextStream &out,

@@ -19,6 +19,7 @@ namespace {
 
 const QByteArray kImageClass = "image applet class";
 const QByteArray kTextClass = "text applet class";
+const QByteArray kPlayer = "web player";
 
 // What one run of the command gave.
 struct Run
@@ -42,6 +43,7 @@ struct World
         QDir().mkpath(media);
         writeFile(data + QStringLiteral("RImageAnim.class"), kImageClass);
         writeFile(data + QStringLiteral("RTextAnim.class"), kTextClass);
+        writeFile(data + kPlayerFileName, kPlayer);
         for (const char *name : {"a.gif", "b.gif", "c.jpg", "back.gif", "a.au", "c.au", "t.au"})
             writeFile(media + QLatin1String(name), QByteArray("bytes of ") + name);
     }
@@ -131,6 +133,20 @@ QString pageName(bool image)
     return image ? QStringLiteral("RImageAnim.html") : QStringLiteral("RTextAnim.html");
 }
 
+QString webPageName(bool image)
+{
+    return image ? QStringLiteral("RImageAnim-web.html") : QStringLiteral("RTextAnim-web.html");
+}
+
+// The lines the command prints for the pages of a workspace.
+QStringList pagesIn(const QString &workspace, bool image, bool webPage = true)
+{
+    QStringList pages{QDir::toNativeSeparators(workspace + pageName(image))};
+    if (webPage)
+        pages << QDir::toNativeSeparators(workspace + webPageName(image));
+    return pages;
+}
+
 // Every file below `directory` with its bytes, by relative path.
 QMap<QString, QByteArray> tree(const QString &directory)
 {
@@ -161,6 +177,8 @@ private slots:
     void sameBytesAsEditor();
     void outDirectoryIsSetUp_data();
     void outDirectoryIsSetUp();
+    void appletOnly_data();
+    void appletOnly();
     void brokenFileAmongGoodOnes();
     void refusedFrameFailsTheFile();
     void usage_data();
@@ -186,8 +204,10 @@ void PageBuildTest::buildsIntoRecordedWorkspace()
     const Run run = w.run({file});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.code, cli::kAllBuilt);
-    QCOMPARE(lines(run.out), QStringList{QDir::toNativeSeparators(ws + pageName(image))});
+    QCOMPARE(lines(run.out), pagesIn(ws, image));
     QVERIFY(readFile(ws + pageName(image)).startsWith("<html>\r\n"));
+    QVERIFY(readFile(ws + webPageName(image)).startsWith("<!DOCTYPE html>\r\n"));
+    QCOMPARE(readFile(ws + kPlayerFileName), kPlayer);
     if (image) {
         QCOMPARE(readFile(ws + QStringLiteral("Image/Image3.jpg")), QByteArray("bytes of c.jpg"));
         QCOMPARE(readFile(ws + QStringLiteral("Sound/Sound3.au")), QByteArray("bytes of c.au"));
@@ -220,7 +240,7 @@ void PageBuildTest::sameBytesAsEditor()
     values.userDirectory = w.workspace(QStringLiteral("editor"), kind);
     qint32 staged = 0;
     QString htmlFileText;
-    BuildAppletPage(values, staged, htmlFileText);
+    BuildAppletPage(values, staged, htmlFileText, PageBuildOptions{w.data + kPlayerFileName, true});
 
     const QString out = w.root + QStringLiteral("command");
     const Run run = w.run({QStringLiteral("--out"), out, file});
@@ -229,6 +249,7 @@ void PageBuildTest::sameBytesAsEditor()
 
     const QMap<QString, QByteArray> built = tree(out);
     QVERIFY(built.contains(pageName(image)));
+    QVERIFY(built.contains(webPageName(image)));
     QCOMPARE(built, tree(values.userDirectory));
 }
 
@@ -252,7 +273,8 @@ void PageBuildTest::outDirectoryIsSetUp()
     QCOMPARE(run.code, cli::kAllBuilt);
 
     const QString out = w.root + QStringLiteral("site/anim/");
-    QCOMPARE(lines(run.out), QStringList{QDir::toNativeSeparators(out + pageName(image))});
+    QCOMPARE(lines(run.out), pagesIn(out, image));
+    QCOMPARE(readFile(out + kPlayerFileName), kPlayer);
     QCOMPARE(readFile(out + (image ? QStringLiteral("RImageAnim.class")
                                    : QStringLiteral("RTextAnim.class"))),
              image ? kImageClass : kTextClass);
@@ -262,6 +284,27 @@ void PageBuildTest::outDirectoryIsSetUp()
     // The workspace recorded in the file is left alone, and so is the file.
     QCOMPARE(tree(recorded), (QMap<QString, QByteArray>()));
     QCOMPARE(readFile(file), projectBytes(values));
+}
+
+void PageBuildTest::appletOnly_data()
+{
+    buildsIntoRecordedWorkspace_data();
+}
+
+void PageBuildTest::appletOnly()
+{
+    QFETCH(bool, image);
+    World w;
+    const QString file = w.project(image ? QStringLiteral("a.RIA") : QStringLiteral("a.RTA"),
+                                   document(w, image, QString()));
+    const QString out = w.root + QStringLiteral("out/");
+    const Run run = w.run({file, QStringLiteral("--applet-only"), QStringLiteral("--out=") + out});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.code, cli::kAllBuilt);
+    QCOMPARE(lines(run.out), pagesIn(out, image, false));
+    QVERIFY(QFileInfo(out + pageName(image)).isFile());
+    QVERIFY(!QFileInfo::exists(out + webPageName(image)));
+    QVERIFY(!QFileInfo::exists(out + kPlayerFileName));
 }
 
 void PageBuildTest::brokenFileAmongGoodOnes()
@@ -286,8 +329,7 @@ void PageBuildTest::brokenFileAmongGoodOnes()
 
     const Run run = w.run({good1, broken, missing, goneFile, good2});
     QCOMPARE(run.code, cli::kSomeFailed);
-    QCOMPARE(lines(run.out), (QStringList{QDir::toNativeSeparators(imageWs + "RImageAnim.html"),
-                                          QDir::toNativeSeparators(textWs + "RTextAnim.html")}));
+    QCOMPARE(lines(run.out), pagesIn(imageWs, true) + pagesIn(textWs, false));
     QCOMPARE(
         lines(run.err),
         (QStringList{
@@ -368,6 +410,8 @@ void PageBuildTest::usage()
 }
 
 // The program as a shell runs it, finding the applet classes beside itself in the medium.
+// (The whole build, web page and player included, is run from an installation in the
+// packaging tests.)
 void PageBuildTest::programFromMedium()
 {
     World w;
@@ -375,12 +419,14 @@ void PageBuildTest::programFromMedium()
     const QString out = w.root + QStringLiteral("out");
     QProcess process;
     process.start(QStringLiteral(RUVEL_BUILD_PROGRAM),
-                  {QStringLiteral("--out"), out, file, w.root + QStringLiteral("none.RIA")});
+                  {QStringLiteral("--applet-only"), QStringLiteral("--out"), out, file,
+                   w.root + QStringLiteral("none.RIA")});
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), cli::kSomeFailed);
     QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()),
-             QDir::toNativeSeparators(out + QStringLiteral("/RTextAnim.html\n")));
+             pagesIn(out + QLatin1Char('/'), false, false).join(QLatin1Char('\n')) +
+                 QLatin1Char('\n'));
     QVERIFY(QString::fromLocal8Bit(process.readAllStandardError())
                 .startsWith(QStringLiteral("ruvel-build: %1none.RIA: Can not read").arg(w.root)));
     const QString medium = qEnvironmentVariable("RUVEL_MEDIUM_DIR");
