@@ -115,16 +115,19 @@ void TestContent::demoSoundsAreShortDistinctAuFiles()
     for (int n = 1; n <= 10; ++n) {
         const QString name = u"Sound%1.au"_s.arg(n);
         const QByteArray bytes = readAll(name);
-        QVERIFY2(bytes.size() > 24, qPrintable(name));
+        // The standard header: six words, then an annotation of at least four bytes ending in
+        // NUL; a header of 24 bytes makes sox and other readers warn.
+        QVERIFY2(bytes.size() > 28, qPrintable(name));
         const AuHeader h = auHeader(bytes);
         QCOMPARE(h.magic, 0x2e736e64u);
-        QCOMPARE(h.offset, 24u);
-        QCOMPARE(qint64(h.size), qint64(bytes.size()) - 24);
+        QCOMPARE(h.offset, 28u);
+        QCOMPARE(qint64(h.size), qint64(bytes.size()) - 28);
+        QCOMPARE(bytes.at(27), '\0');
         QVERIFY2(h.encoding == 1 || h.encoding == 3, qPrintable(name));
         QCOMPARE(h.rate, 8000u);
         QCOMPARE(h.channels, 1u);
 
-        const QByteArray data = bytes.mid(24);
+        const QByteArray data = bytes.mid(28);
         const int bytesPerSample = h.encoding == 1 ? 1 : 2;
         const double seconds = double(data.size()) / bytesPerSample / h.rate;
         QVERIFY2(seconds >= 0.2 && seconds <= 0.5,
