@@ -23,6 +23,10 @@ const QString kProgram = QStringLiteral("ruvel-build");
 const QString kOutOfMemory = QStringLiteral("There is not enough memory to complete this action");
 const QString kUnexpected = QStringLiteral("An unexpected error stopped this action");
 
+const QString kNoKindMessage =
+    QStringLiteral("The extension \"%1\" names no kind of animation: Ruvel reads .RIA files as "
+                   "image animations and .RTA files as text animations");
+
 // The output directory as a workspace path: absolute, native separators, ending with one.
 QString prepareOutDirectory(const QString &directory, AnimationKind kind,
                             const QString &dataDirectory)
@@ -104,7 +108,11 @@ QStringList buildProject(const QString &file, const BuildRequest &request,
     if (!target.messages.isEmpty())
         throw Error(target.messages.first());
     DocumentValues values = target.document();
-    if (!request.outDirectory.isEmpty() && values.kind != AnimationKind::None)
+    // Open reads the head lines of such a file and leaves the editor with no animation; the
+    // page build's own message would not tell why.
+    if (values.kind == AnimationKind::None)
+        throw Error(kNoKindMessage.arg(projectExtension(file)));
+    if (!request.outDirectory.isEmpty())
         values.userDirectory =
             prepareOutDirectory(request.outDirectory, values.kind, dataDirectory);
 

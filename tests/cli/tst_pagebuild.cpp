@@ -327,7 +327,11 @@ void PageBuildTest::brokenFileAmongGoodOnes()
     gone.frames[1].image = w.media + QStringLiteral("gone.gif");
     const QString goneFile = w.project(QStringLiteral("gone.RIA"), gone);
 
-    const Run run = w.run({good1, broken, missing, goneFile, good2});
+    // Open reads only the head of a file whose extension is neither .RIA nor .RTA.
+    const QString other = w.root + QStringLiteral("anim.txt");
+    QVERIFY(QFile::copy(good1, other));
+
+    const Run run = w.run({good1, broken, missing, goneFile, other, good2});
     QCOMPARE(run.code, cli::kSomeFailed);
     QCOMPARE(lines(run.out), pagesIn(imageWs, true) + pagesIn(textWs, false));
     QCOMPARE(
@@ -339,6 +343,10 @@ void PageBuildTest::brokenFileAmongGoodOnes()
                 .arg(missing, QDir::toNativeSeparators(missing)),
             QStringLiteral("ruvel-build: %1: Cannot open file %2gone.gif.")
                 .arg(goneFile, QDir::toNativeSeparators(w.media)),
+            QStringLiteral("ruvel-build: %1: The extension \".txt\" names no kind of "
+                           "animation: Ruvel reads .RIA files as image animations and .RTA "
+                           "files as text animations.")
+                .arg(other),
         }));
 }
 
