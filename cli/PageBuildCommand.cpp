@@ -102,7 +102,9 @@ QStringList buildProject(const QString &file, const BuildRequest &request,
                          const QString &dataDirectory)
 {
     DocumentTarget target;
-    openProjectFile(file, target);
+    // A name given on a command line is matched in any letter case, as `Ruvel FILE` and the
+    // desktop's file types match it.
+    openProjectFile(file, target, ExtensionCase::Any);
     // The editor shows Next's refusal of a frame and goes on without it; a page built here would
     // silently lack that frame, so the file is not built.
     if (!target.messages.isEmpty())

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/ui/Services.h"
 #include "editor/document/Document.h"
 #include "editor/project/ProjectFile.h"
 #include "editor/project/ProjectTarget.h"
-#include "common/ui/Services.h"
 
 #include <QString>
 

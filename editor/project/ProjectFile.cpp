@@ -16,7 +16,7 @@ QString projectExtension(const QString &path)
     return dot < 0 ? QString() : name.mid(dot);
 }
 
-void openProjectFile(const QString &chosenName, ProjectTarget &target)
+void openProjectFile(const QString &chosenName, ProjectTarget &target, ExtensionCase extensionCase)
 {
     target.disableNewAndOpen();
     const QString path = QDir::toNativeSeparators(QFileInfo(chosenName).absoluteFilePath());
@@ -27,7 +27,9 @@ void openProjectFile(const QString &chosenName, ProjectTarget &target)
         throw Error(QStringLiteral("Can not read the project file \"%1\": %2")
                         .arg(path, file.errorString()));
     file.close();
-    readProject(bytes, projectExtension(path), target);
+    const QString extension = projectExtension(path);
+    readProject(bytes, extensionCase == ExtensionCase::Any ? extension.toUpper() : extension,
+                target);
 }
 
 } // namespace ruvel

@@ -159,6 +159,14 @@ QMap<QString, QByteArray> tree(const QString &directory)
     return files;
 }
 
+// The two kinds, as a table's rows.
+void kinds()
+{
+    QTest::addColumn<bool>("image");
+    QTest::newRow("image animation") << true;
+    QTest::newRow("text animation") << false;
+}
+
 QStringList lines(const QString &text)
 {
     return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -189,18 +197,22 @@ private slots:
 void PageBuildTest::buildsIntoRecordedWorkspace_data()
 {
     QTest::addColumn<bool>("image");
-    QTest::newRow("image animation") << true;
-    QTest::newRow("text animation") << false;
+    QTest::addColumn<QString>("name");
+    QTest::newRow("image animation") << true << "anim.RIA";
+    QTest::newRow("text animation") << false << "anim.RTA";
+    // Names from a command line are matched in any letter case, as Ruvel FILE matches them.
+    QTest::newRow("lower-case .ria") << true << "anim.ria";
+    QTest::newRow("mixed-case .Rta") << false << "anim.Rta";
 }
 
 void PageBuildTest::buildsIntoRecordedWorkspace()
 {
     QFETCH(bool, image);
+    QFETCH(QString, name);
     World w;
     const QString ws =
         w.workspace(QStringLiteral("anim"), image ? AnimationKind::Image : AnimationKind::Text);
-    const QString file = w.project(image ? QStringLiteral("anim.RIA") : QStringLiteral("anim.RTA"),
-                                   document(w, image, ws));
+    const QString file = w.project(name, document(w, image, ws));
     const Run run = w.run({file});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.code, cli::kAllBuilt);
@@ -219,7 +231,7 @@ void PageBuildTest::buildsIntoRecordedWorkspace()
 
 void PageBuildTest::sameBytesAsEditor_data()
 {
-    buildsIntoRecordedWorkspace_data();
+    kinds();
 }
 
 // One saved document read by the editor window and built as its preview does, and built by the
@@ -255,7 +267,7 @@ void PageBuildTest::sameBytesAsEditor()
 
 void PageBuildTest::outDirectoryIsSetUp_data()
 {
-    buildsIntoRecordedWorkspace_data();
+    kinds();
 }
 
 void PageBuildTest::outDirectoryIsSetUp()
@@ -288,7 +300,7 @@ void PageBuildTest::outDirectoryIsSetUp()
 
 void PageBuildTest::appletOnly_data()
 {
-    buildsIntoRecordedWorkspace_data();
+    kinds();
 }
 
 void PageBuildTest::appletOnly()
