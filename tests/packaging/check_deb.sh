@@ -1,17 +1,18 @@
 #!/bin/sh
 # Makes the Debian package from a configured and built tree and checks it as a user of it would:
-#   check_deb.sh BUILD_DIR WORK_DIR SHIPS_PLAYER(0|1)
+#   check_deb.sh CPACK BUILD_DIR WORK_DIR SHIPS_PLAYER(0|1)
 # its control fields and dependencies, its contents, the programs run from an unpacked copy, and
 # what lintian finds (errors fail the test; every other finding is shown).
 set -eu
-build=$1
-work=$2
-ships_player=$3
+cpack=$1
+build=$2
+work=$3
+ships_player=$4
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$work"
 mkdir -p "$work"
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
+"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack could not make the package"; }
 deb=$(ls "$work"/ruvel_*.deb)
 echo "package: $deb"
