@@ -19,10 +19,6 @@ namespace {
 
 const QString kProgram = QStringLiteral("ruvel-build");
 
-// The messages the editor's handler guard shows for failures that carry no message of ours.
-const QString kOutOfMemory = QStringLiteral("There is not enough memory to complete this action");
-const QString kUnexpected = QStringLiteral("An unexpected error stopped this action");
-
 const QString kNoKindMessage =
     QStringLiteral("The extension \"%1\" names no kind of animation: Ruvel reads .RIA files as "
                    "image animations and .RTA files as text animations");
@@ -153,11 +149,11 @@ int runPageBuild(const QStringList &arguments, const QString &dataDirectory, QTe
         } catch (const Error &error) {
             failure = error.message();
         } catch (const std::bad_alloc &) {
-            failure = kOutOfMemory;
+            failure = QString::fromLatin1(kOutOfMemoryMessage);
         } catch (const std::length_error &) {
-            failure = kOutOfMemory;
+            failure = QString::fromLatin1(kOutOfMemoryMessage);
         } catch (...) {
-            failure = kUnexpected;
+            failure = QString::fromLatin1(kUnexpectedErrorMessage);
         }
         out.flush();
         if (!failure.isNull()) {

@@ -114,9 +114,9 @@ struct Services
 };
 
 // What the error box says when a handler ran out of memory or failed in a way that carries no
-// message of its own.
-inline constexpr char kOutOfMemoryMessage[] = "There is not enough memory to complete this action";
-inline constexpr char kUnexpectedErrorMessage[] = "An unexpected error stopped this action";
+// message of its own (common/Error.h).
+using ruvel::kOutOfMemoryMessage;
+using ruvel::kUnexpectedErrorMessage;
 
 // Runs one event handler. Any exception thrown inside ends the handler and is shown in the
 // standard error box; nothing ever escapes into Qt's event loop.
