@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Error.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -21,9 +23,8 @@ bool displayAvailable();
 QString applicationTitle();
 void setApplicationTitle(const QString &title);
 
-// The text the standard error box shows: a full stop is added when the message's last
-// character code is above that of the full stop (46).
-QString errorBoxText(const QString &message);
+// The text the standard error box shows (common/Error.h).
+using ruvel::errorBoxText;
 
 class MessageBoxes
 {
@@ -113,9 +114,9 @@ struct Services
 };
 
 // What the error box says when a handler ran out of memory or failed in a way that carries no
-// message of its own.
-inline constexpr char kOutOfMemoryMessage[] = "There is not enough memory to complete this action";
-inline constexpr char kUnexpectedErrorMessage[] = "An unexpected error stopped this action";
+// message of its own (common/Error.h).
+using ruvel::kOutOfMemoryMessage;
+using ruvel::kUnexpectedErrorMessage;
 
 // Runs one event handler. Any exception thrown inside ends the handler and is shown in the
 // standard error box; nothing ever escapes into Qt's event loop.

@@ -1,23 +1,25 @@
 #include "editor/window/TForm1.h"
 
-#include "editor/window/ButtonPictures.h"
 #include "common/FmxUtils.h"
-#include "editor/workspace/Preview.h"
+#include "common/ui/MenuKeyPriority.h"
+#include "common/ui/StatusBarHints.h"
 #include "editor/project/ProjectCommands.h"
+#include "editor/window/ButtonPictures.h"
 #include "editor/window/TAboutBox.h"
 #include "editor/window/TXYForm.h"
+#include "editor/workspace/Preview.h"
 #include "ui_TForm1.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
-#include <QStatusTipEvent>
 #include <QTimer>
+#include <stdexcept>
+#include <string>
 
 namespace ruvel {
 
@@ -76,12 +78,31 @@ ColorValue heldColor(const QWidget *widget)
     return widget->property(kColorValueProperty).value<ColorValue>();
 }
 
+// The context as given, once every part of it is known to be set: a window without its
+// services, record, dialogs or hooks is a fault of the program, not a state to go on in.
+const EditorContext &complete(const EditorContext &context)
+{
+    const ui::Services &s = context.services;
+    const std::pair<bool, const char *> parts[] = {
+        {s.boxes && s.files && s.colors && s.fonts && s.shell && s.pause, "a service"},
+        {context.record != nullptr, "the record"},
+        {context.nnLocationDialog && context.mieLocationDialog, "a location dialog"},
+        {bool(context.editorClosed), "editorClosed"},
+        {bool(context.exitProgram), "exitProgram"},
+        {bool(context.openDirectoryDialog), "openDirectoryDialog"},
+        {bool(context.showHelp), "showHelp"},
+        {bool(context.screenWidth), "screenWidth"}};
+    for (const auto &[set, name] : parts)
+        if (!set)
+            throw std::invalid_argument(std::string("The editor window's context lacks ") + name);
+    return context;
+}
+
 } // namespace
 
 TForm1::TForm1(const EditorContext &context, QWidget *parent)
-    : QMainWindow(parent), context_(context), ui(std::make_unique<::Ui::TForm1>()),
-      record_(context.record ? context.record : &ownRecord_),
-      OpenDialog1(*context.services.files, this)
+    : QMainWindow(parent), context_(complete(context)), ui(std::make_unique<::Ui::TForm1>()),
+      record_(context.record), OpenDialog1(*context.services.files, this)
 {
     ui->setupUi(this);
     setupControls();
@@ -147,11 +168,16 @@ void TForm1::setupControls()
 
 void TForm1::connectHandlers()
 {
-    const auto click = [this](QAbstractButton *button, void (TForm1::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this, handler);
+    // Every handler runs inside the guard: an error ends only that action, in the error box.
+    ui::MessageBoxes &boxes = *context_.services.boxes;
+    const auto click = [this, &boxes](QAbstractButton *button, void (TForm1::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, ui::guarded(boxes, this, handler));
     };
-    const auto menu = [this](QAction *action, void (TForm1::*handler)()) {
-        connect(action, &QAction::triggered, this, handler);
+    const auto menu = [this, &boxes](QAction *action, void (TForm1::*handler)()) {
+        connect(action, &QAction::triggered, this, ui::guarded(boxes, this, handler));
+    };
+    const auto edited = [this, &boxes](QLineEdit *edit, void (TForm1::*handler)()) {
+        connect(edit, &QLineEdit::textChanged, this, ui::guarded(boxes, this, handler));
     };
 
     click(ui->NewImageBtn, &TForm1::NewImageMenuClick);
@@ -189,16 +215,17 @@ void TForm1::connectHandlers()
     click(ui->PreviousBtn, &TForm1::PreviousBtnClick);
     click(ui->NextBtn, &TForm1::NextBtnClick);
 
-    connect(ui->ImageFile, &QLineEdit::textChanged, this, &TForm1::ImageFileChange);
-    connect(ui->SoundFile, &QLineEdit::textChanged, this, &TForm1::SoundFileChange);
-    connect(ui->TextSoundFile, &QLineEdit::textChanged, this, &TForm1::TextSoundFileChange);
-    connect(ui->Applet_Text, &QLineEdit::textChanged, this, &TForm1::Applet_TextChange);
+    edited(ui->ImageFile, &TForm1::ImageFileChange);
+    edited(ui->SoundFile, &TForm1::SoundFileChange);
+    edited(ui->TextSoundFile, &TForm1::TextSoundFileChange);
+    edited(ui->Applet_Text, &TForm1::Applet_TextChange);
 }
 
 void TForm1::FormCreate()
 {
-    // Hints, exit checks and the menu keys are watched application-wide; the filter keeps to
-    // this window's widgets.
+    hints_ = new ui::StatusBarHints(this, ui->StatusBar);
+    new ui::MenuKeyPriority(this);
+    // The exit checks watch every field's focus; the filter keeps to this window's fields.
     qApp->installEventFilter(this);
 
     EnableImageGroup(false, kGray);
@@ -211,10 +238,7 @@ void TForm1::FormCreate()
     EnableOutputCommands(false);
 
     ui->ClientArea->setFixedSize(kClientWidth, kClientHeight);
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const int screenWidth =
-        context_.screenWidth ? context_.screenWidth() : (screen ? screen->geometry().width() : 0);
-    if (screenWidth == kSmallScreenWidth) {
+    if (context_.screenWidth() == kSmallScreenWidth) {
         setWindowState(Qt::WindowMaximized);
         return;
     }
@@ -222,13 +246,8 @@ void TForm1::FormCreate()
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(sizeHint());
-    if (screen)
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-}
-
-void TForm1::guarded(const std::function<void()> &handler)
-{
-    ui::guard(*context_.services.boxes, this, handler);
 }
 
 // --- Group operations --------------------------------------------------------------------------
@@ -283,104 +302,42 @@ void TForm1::EnableOutputCommands(bool enabled)
     ui->SaveMenu->setEnabled(enabled);
 }
 
-// --- Hints -------------------------------------------------------------------------------------
+// --- Hints and exit checks --------------------------------------------------------------------
 
 void TForm1::ShowHint(const QString &hint)
 {
-    if (!hint.isEmpty())
-        ui->StatusBar->showMessage(hint);
-    else
-        ui->StatusBar->clearMessage();
-}
-
-QString TForm1::longHintOf(const QWidget *widget) const
-{
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        if (!w->statusTip().isEmpty())
-            return w->statusTip();
-        if (w == this)
-            break;
-    }
-    return {};
-}
-
-bool TForm1::event(QEvent *event)
-{
-    // What reaches the window itself are the menu items' hints.
-    if (event->type() == QEvent::StatusTip) {
-        ShowHint(static_cast<QStatusTipEvent *>(event)->tip());
-        return true;
-    }
-    return QMainWindow::event(event);
+    hints_->show(hint);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::Enter && type != QEvent::Leave && type != QEvent::StatusTip &&
-        type != QEvent::FocusOut && type != QEvent::ShortcutOverride)
+    if (event->type() != QEvent::FocusOut)
         return QMainWindow::eventFilter(watched, event);
-    if (!watched->isWidgetType())
+    auto *field = qobject_cast<QLineEdit *>(watched);
+    if (!field || field->window() != this)
         return false;
-    auto *widget = static_cast<QWidget *>(watched);
-    if (widget->window() != this)
-        return false;
-
-    switch (type) {
-    case QEvent::Enter:
-        ShowHint(longHintOf(widget));
-        return false;
-    case QEvent::Leave:
-        // The pointer went to the parent (a sibling's Enter follows) or out of the window.
-        ShowHint(widget == this ? QString() : longHintOf(widget->parentWidget()));
-        return false;
-    case QEvent::StatusTip:
-        // A widget's own tip comes with its Enter and Leave, handled above; only the menus'
-        // tips, sent through the menu bar, go on to the window.
-        return widget != this && !qobject_cast<QMenuBar *>(widget);
-    case QEvent::FocusOut: {
-        auto *field = qobject_cast<QLineEdit *>(widget);
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        const bool leftField = reason != Qt::ActiveWindowFocusReason &&
-                               reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
-        if (field && leftField && !checkingExit_ &&
-            (field == ui->ImageFile || field == ui->SoundFile || field == ui->TextSoundFile ||
-             field == ui->PageBackImage)) {
-            // Checked once the focus change is complete, so the field's own focus handling
-            // is not cut short by the message box.
-            QTimer::singleShot(0, this, [this, target = QPointer<QLineEdit>(field)] {
-                if (!target || !target->isEnabled() || !isVisible())
-                    return;
-                if (target == ui->ImageFile)
-                    CheckImageFileExist();
-                else if (target == ui->PageBackImage)
-                    CheckBackImageFileExist();
-                else
-                    CheckSoundFileExist(target);
-            });
-        }
-        return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    const bool leftField = reason != Qt::ActiveWindowFocusReason &&
+                           reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
+    if (leftField && !checkingExit_ &&
+        (field == ui->ImageFile || field == ui->SoundFile || field == ui->TextSoundFile ||
+         field == ui->PageBackImage)) {
+        // Checked once the focus change is complete, so the field's own focus handling is not
+        // cut short by the message box.
+        QTimer::singleShot(0, this, [this, target = QPointer<QLineEdit>(field)] {
+            if (!target || !target->isEnabled() || !isVisible())
+                return;
+            void (TForm1::*check)() = &TForm1::CheckSoundFileExist;
+            if (target == ui->ImageFile)
+                check = &TForm1::CheckImageFileExist;
+            else if (target == ui->PageBackImage)
+                check = &TForm1::CheckBackImageFileExist;
+            else if (target == ui->TextSoundFile)
+                check = &TForm1::CheckTextSoundFileExist;
+            ui::guarded(*context_.services.boxes, this, check)();
+        });
     }
-    case QEvent::ShortcutOverride:
-        // Menu keys win over the focused edit: Ctrl+X ends the program while typing.
-        if (menuOwnsKey(*static_cast<QKeyEvent *>(event))) {
-            event->ignore();
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
-}
-
-bool TForm1::menuOwnsKey(const QKeyEvent &key) const
-{
-    const QKeySequence pressed(key.keyCombination());
-    const QList<QAction *> actions = findChildren<QAction *>();
-    return std::any_of(actions.begin(), actions.end(), [&pressed](const QAction *action) {
-        return action->isEnabled() && !action->shortcut().isEmpty() &&
-               action->shortcut().matches(pressed) == QKeySequence::ExactMatch;
-    });
+    return false;
 }
 
 // --- Commands ----------------------------------------------------------------------------------
@@ -389,10 +346,6 @@ void TForm1::pressNewButton(bool image, const QString &caption)
 {
     QToolButton *button = image ? ui->NewImageBtn : ui->NewTextBtn;
     button->setChecked(true);
-    if (!context_.openDirectoryDialog) {
-        button->setChecked(false);
-        return;
-    }
     try {
         context_.openDirectoryDialog(*this, caption);
     } catch (...) {
@@ -403,38 +356,38 @@ void TForm1::pressNewButton(bool image, const QString &caption)
 
 void TForm1::NewImageMenuClick()
 {
-    guarded([this] { pressNewButton(true, kNewImageCaption); });
+    pressNewButton(true, kNewImageCaption);
 }
 
 void TForm1::NewTextMenuClick()
 {
-    guarded([this] { pressNewButton(false, kNewTextCaption); });
+    pressNewButton(false, kNewTextCaption);
 }
 
 void TForm1::OpenBtnClick()
 {
-    guarded([this] {
-        // The open dialog keeps the name it last showed; only title and filter change.
-        OpenDialog1.title = kOpenDialogTitle;
-        OpenDialog1.filter = kOpenFilter;
-        if (OpenDialog1.execute())
-            openProjectFile(OpenDialog1.fileName, *this);
-    });
+    // The open dialog keeps the name it last showed; only title and filter change.
+    OpenDialog1.title = kOpenDialogTitle;
+    OpenDialog1.filter = kOpenFilter;
+    if (OpenDialog1.execute())
+        OpenFile(OpenDialog1.fileName);
+}
+
+void TForm1::OpenFile(const QString &fileName, ExtensionCase extensionCase)
+{
+    openProjectFile(fileName, *this, extensionCase);
 }
 
 void TForm1::SaveBtnClick()
 {
-    guarded(
-        [this] { ruvel::SaveBtnClick(this, context_.services, SaveDialog1, documentValues()); });
+    ruvel::SaveBtnClick(this, context_.services, SaveDialog1, documentValues());
 }
 
 void TForm1::preview(Browser browser, QDialog *locationDialog)
 {
-    guarded([this, browser, locationDialog] {
-        previewInBrowser(browser, documentValues(), record_->StagedImageCount,
-                         context_.programDirectory, context_.services, locationDialog, this,
-                         [this](const QString &text) { ui->HTMLFile->setText(text); });
-    });
+    previewInBrowser(browser, documentValues(), record_->StagedImageCount,
+                     context_.programDirectory, context_.services, locationDialog, this,
+                     [this](const QString &text) { ui->HTMLFile->setText(text); });
 }
 
 void TForm1::NNBtnClick()
@@ -449,26 +402,18 @@ void TForm1::MIEBtnClick()
 
 void TForm1::XYBtnClick()
 {
-    guarded([this] {
-        TXYForm::XYBtnClick(this, *context_.services.boxes, ui->AppletWidth->text(),
-                            ui->AppletHeight->text(), ui->XPos->text(), ui->YPos->text());
-    });
+    TXYForm::XYBtnClick(this, *context_.services.boxes, ui->AppletWidth->text(),
+                        ui->AppletHeight->text(), ui->XPos->text(), ui->YPos->text());
 }
 
 void TForm1::About1Click()
 {
-    guarded([this] { TAboutBox::About1Click(this); });
+    TAboutBox::About1Click(this);
 }
 
 void TForm1::HelpBtnClick()
 {
-    guarded([this] {
-        const QString helpFile = context_.programDirectory + kHelpFile;
-        if (context_.showHelp)
-            context_.showHelp(helpFile);
-        else
-            context_.services.shell->open(helpFile, QString(), QString(), kShowMaximized);
-    });
+    context_.showHelp(context_.programDirectory + kHelpFile);
 }
 
 void TForm1::Contents1Click()
@@ -478,43 +423,29 @@ void TForm1::Contents1Click()
 
 void TForm1::ExitBtnClick()
 {
-    guarded([this] {
-        if (context_.exitProgram)
-            context_.exitProgram();
-        else
-            QCoreApplication::quit();
-    });
+    context_.exitProgram();
 }
 
 void TForm1::NNSettingMenuClick()
 {
-    guarded([this] {
-        if (context_.nnLocationDialog)
-            showModally(context_.nnLocationDialog);
-    });
+    showModally(context_.nnLocationDialog);
 }
 
 void TForm1::MIESettingMenuClick()
 {
-    guarded([this] {
-        if (context_.mieLocationDialog)
-            showModally(context_.mieLocationDialog);
-    });
+    showModally(context_.mieLocationDialog);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    FormClose();
+    ui::guarded(*context_.services.boxes, this, &TForm1::FormClose)();
     // Accepting hides the window; it is not destroyed and not shown again.
     event->accept();
 }
 
 void TForm1::FormClose()
 {
-    guarded([this] {
-        if (context_.editorClosed)
-            context_.editorClosed();
-    });
+    context_.editorClosed();
 }
 
 // --- Pickers -----------------------------------------------------------------------------------
@@ -533,35 +464,29 @@ std::optional<QString> TForm1::pickFile(const QString &title, const QString &fil
 
 void TForm1::OpenImageBtn2Click()
 {
-    guarded([this] {
-        if (const auto path = pickFile(kImageTitle, kImageFilter)) {
-            ui->ImageFile->setText(*path);
-            ui->ImageBtn->setEnabled(true);
-        }
-    });
+    if (const auto path = pickFile(kImageTitle, kImageFilter)) {
+        ui->ImageFile->setText(*path);
+        ui->ImageBtn->setEnabled(true);
+    }
 }
 
 void TForm1::OpenImageBtn1Click()
 {
-    guarded([this] {
-        if (const auto path = pickFile(kImageTitle, kImageFilter))
-            ui->PageBackImage->setText(*path);
-    });
+    if (const auto path = pickFile(kImageTitle, kImageFilter))
+        ui->PageBackImage->setText(*path);
 }
 
 void TForm1::OpenSoundBtnClick()
 {
-    guarded([this] {
-        const auto path = pickFile(kSoundTitle, kSoundFilter);
-        if (!path)
-            return;
-        if (enabledInWindow(ui->ImageFile)) {
-            ui->SoundFile->setText(*path);
-            ui->SoundBtn->setEnabled(true);
-        } else {
-            ui->TextSoundFile->setText(*path);
-        }
-    });
+    const auto path = pickFile(kSoundTitle, kSoundFilter);
+    if (!path)
+        return;
+    if (enabledInWindow(ui->ImageFile)) {
+        ui->SoundFile->setText(*path);
+        ui->SoundBtn->setEnabled(true);
+    } else {
+        ui->TextSoundFile->setText(*path);
+    }
 }
 
 void TForm1::applyEditColor(QLineEdit *edit, ColorValue value)
@@ -591,12 +516,12 @@ void TForm1::pickColor(QLineEdit *edit, QString &colorText, QString (*toText)(Co
 
 void TForm1::OpenColorBtn1Click()
 {
-    guarded([this] { pickColor(ui->PageBackColor, PageColorText_, &pageColorText); });
+    pickColor(ui->PageBackColor, PageColorText_, &pageColorText);
 }
 
 void TForm1::SpeedButton1Click()
 {
-    guarded([this] { pickColor(ui->AppletBackColor, AppletColorText_, &appletColorText); });
+    pickColor(ui->AppletBackColor, AppletColorText_, &appletColorText);
 }
 
 void TForm1::setTextFontColor(const QColor &color)
@@ -607,43 +532,35 @@ void TForm1::setTextFontColor(const QColor &color)
 
 void TForm1::FontBtnClick()
 {
-    guarded([this] {
-        const std::optional<ui::FontChoice> chosen =
-            context_.services.fonts->pick(this, FontDialog1Choice_);
-        if (!chosen)
-            return;
-        FontDialog1Choice_ = *chosen;
-        // Only the look of the text changes; the page's style comes from the style box.
-        ui->Applet_Text->setFont(chosen->font);
-        setTextFontColor(chosen->color);
-        textHasOwnFont_ = true;
-    });
+    const std::optional<ui::FontChoice> chosen =
+        context_.services.fonts->pick(this, FontDialog1Choice_);
+    if (!chosen)
+        return;
+    FontDialog1Choice_ = *chosen;
+    // Only the look of the text changes; the page's style comes from the style box.
+    ui->Applet_Text->setFont(chosen->font);
+    setTextFontColor(chosen->color);
+    textHasOwnFont_ = true;
 }
 
 void TForm1::ImageBtnClick()
 {
-    guarded([this] {
-        context_.services.shell->open(ui->ImageFile->text(), QString(), QString(), kShowNormal);
-    });
+    context_.services.shell->open(ui->ImageFile->text(), QString(), QString(), kShowNormal);
 }
 
 void TForm1::SoundBtnClick()
 {
-    guarded([this] {
-        context_.services.shell->open(ui->SoundFile->text(), QString(), QString(), kShowNormal);
-    });
+    context_.services.shell->open(ui->SoundFile->text(), QString(), QString(), kShowNormal);
 }
 
 void TForm1::SoundBtn2Click()
 {
-    guarded([this] {
-        context_.services.shell->open(ui->TextSoundFile->text(), QString(), QString(), kShowNormal);
-    });
+    context_.services.shell->open(ui->TextSoundFile->text(), QString(), QString(), kShowNormal);
 }
 
 void TForm1::Applet_TextChange()
 {
-    guarded([this] { EnableOutputCommands(!ui->Applet_Text->text().isEmpty()); });
+    EnableOutputCommands(!ui->Applet_Text->text().isEmpty());
 }
 
 // --- Frame navigation --------------------------------------------------------------------------
@@ -665,55 +582,47 @@ void TForm1::showFrame(const FrameTexts &frame)
 
 void TForm1::NextBtnClick()
 {
-    guarded([this] {
-        const navigation::NextResult result =
-            navigation::nextFrame(*record_, blankFrame_, frameOnScreen());
-        if (!result.refusal.isEmpty())
-            context_.services.boxes->message(this, result.refusal);
-        if (result.enablePrevious)
-            ui->PreviousBtn->setEnabled(true);
-        if (result.enableOutputCommands)
-            EnableOutputCommands(true);
-        if (result.show)
-            showFrame(*result.show);
-        ui->ImageBtn->setEnabled(navigation::namesExistingFile(ui->ImageFile->text()));
-        ui->SoundBtn->setEnabled(navigation::namesExistingFile(ui->SoundFile->text()));
-    });
+    const navigation::NextResult result =
+        navigation::nextFrame(*record_, blankFrame_, frameOnScreen());
+    if (!result.refusal.isEmpty())
+        context_.services.boxes->message(this, result.refusal);
+    if (result.enablePrevious)
+        ui->PreviousBtn->setEnabled(true);
+    if (result.enableOutputCommands)
+        EnableOutputCommands(true);
+    if (result.show)
+        showFrame(*result.show);
+    ui->ImageBtn->setEnabled(navigation::namesExistingFile(ui->ImageFile->text()));
+    ui->SoundBtn->setEnabled(navigation::namesExistingFile(ui->SoundFile->text()));
 }
 
 void TForm1::PreviousBtnClick()
 {
-    guarded([this] {
-        const navigation::PreviousResult result =
-            navigation::previousFrame(*record_, blankFrame_, frameOnScreen());
-        if (!result.acted)
-            return;
-        showFrame(result.show);
-        // The image of a stored frame is offered for viewing without looking at the file.
-        ui->ImageBtn->setEnabled(true);
-        ui->SoundBtn->setEnabled(navigation::namesExistingFile(ui->SoundFile->text()));
-        if (result.disablePrevious)
-            ui->PreviousBtn->setEnabled(false);
-    });
+    const navigation::PreviousResult result =
+        navigation::previousFrame(*record_, blankFrame_, frameOnScreen());
+    if (!result.acted)
+        return;
+    showFrame(result.show);
+    // The image of a stored frame is offered for viewing without looking at the file.
+    ui->ImageBtn->setEnabled(true);
+    ui->SoundBtn->setEnabled(navigation::namesExistingFile(ui->SoundFile->text()));
+    if (result.disablePrevious)
+        ui->PreviousBtn->setEnabled(false);
 }
 
 void TForm1::ImageFileChange()
 {
-    guarded(
-        [this] { ui->ImageBtn->setEnabled(navigation::namesExistingFile(ui->ImageFile->text())); });
+    ui->ImageBtn->setEnabled(navigation::namesExistingFile(ui->ImageFile->text()));
 }
 
 void TForm1::SoundFileChange()
 {
-    guarded(
-        [this] { ui->SoundBtn->setEnabled(navigation::namesExistingFile(ui->SoundFile->text())); });
+    ui->SoundBtn->setEnabled(navigation::namesExistingFile(ui->SoundFile->text()));
 }
 
 void TForm1::TextSoundFileChange()
 {
-    guarded([this] {
-        ui->SoundBtn2->setEnabled(navigation::namesExistingFile(ui->TextSoundFile->text()));
-    });
+    ui->SoundBtn2->setEnabled(navigation::namesExistingFile(ui->TextSoundFile->text()));
 }
 
 void TForm1::exitCheck(QLineEdit *field, const QString &ending)
@@ -731,17 +640,22 @@ void TForm1::exitCheck(QLineEdit *field, const QString &ending)
 
 void TForm1::CheckImageFileExist()
 {
-    guarded([this] { exitCheck(ui->ImageFile, navigation::kMissingFileEnding); });
+    exitCheck(ui->ImageFile, navigation::kMissingFileEnding);
 }
 
-void TForm1::CheckSoundFileExist(QLineEdit *field)
+void TForm1::CheckSoundFileExist()
 {
-    guarded([this, field] { exitCheck(field, navigation::kMissingFileEnding); });
+    exitCheck(ui->SoundFile, navigation::kMissingFileEnding);
+}
+
+void TForm1::CheckTextSoundFileExist()
+{
+    exitCheck(ui->TextSoundFile, navigation::kMissingFileEnding);
 }
 
 void TForm1::CheckBackImageFileExist()
 {
-    guarded([this] { exitCheck(ui->PageBackImage, navigation::kMissingBackImageEnding); });
+    exitCheck(ui->PageBackImage, navigation::kMissingBackImageEnding);
 }
 
 // --- Document values ---------------------------------------------------------------------------
@@ -942,7 +856,8 @@ void TForm1::commitFrame(int position, const FrameTexts &frame)
 {
     showFrame(frame);
     record_->FrameCount = std::clamp(position, 0, kMaxFrames);
-    NextBtnClick();
+    // As Next pressed by the user: an error is shown and the reader goes on.
+    ui::guarded(*context_.services.boxes, this, &TForm1::NextBtnClick)();
 }
 
 void TForm1::enableTextGroup()

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "editor/workspace/BrowserLocations.h"
 #include "editor/document/Document.h"
-#include "editor/window/EditorContext.h"
-#include "editor/workspace/EditorHost.h"
-#include "editor/window/EditorOpenDialog.h"
 #include "editor/document/FrameNavigation.h"
+#include "editor/project/ProjectCommands.h"
 #include "editor/project/ProjectTarget.h"
+#include "editor/window/EditorContext.h"
+#include "editor/window/EditorOpenDialog.h"
+#include "editor/workspace/BrowserLocations.h"
+#include "editor/workspace/EditorHost.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -14,13 +15,16 @@
 #include <memory>
 
 class QLineEdit;
-class QKeyEvent;
 
 namespace Ui {
 class TForm1;
 }
 
 namespace ruvel {
+
+namespace ui {
+class StatusBarHints;
+}
 
 // The editor window "Current Animation": it holds one animation document in its controls and
 // the program-wide record, and offers every command of the program. The layout is TForm1.ui;
@@ -51,6 +55,8 @@ public:
     void NewImageMenuClick();
     void NewTextMenuClick();
     void OpenBtnClick();
+    // What Open does once a name was chosen: reads that project file into this window.
+    void OpenFile(const QString &fileName, ExtensionCase extensionCase = ExtensionCase::Exact);
     void SaveBtnClick();
     void NNBtnClick();
     void MIEBtnClick();
@@ -77,7 +83,8 @@ public:
     void SoundFileChange();
     void TextSoundFileChange();
     void CheckImageFileExist();
-    void CheckSoundFileExist(QLineEdit *field);
+    void CheckSoundFileExist();
+    void CheckTextSoundFileExist();
     void CheckBackImageFileExist();
 
     // EditorHost: what the output directory dialog uses.
@@ -121,7 +128,6 @@ public:
     void enableOutputCommands() override;
 
 protected:
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -130,8 +136,6 @@ private:
     void connectHandlers();
     void FormCreate();
     void FormClose();
-    // Runs one handler through the guard, so an error ends only that action.
-    void guarded(const std::function<void()> &handler);
 
     void pressNewButton(bool image, const QString &caption);
     void pickColor(QLineEdit *edit, QString &colorText, QString (*toText)(ColorValue));
@@ -141,15 +145,11 @@ private:
     FrameTexts frameOnScreen() const;
     void showFrame(const FrameTexts &frame);
     bool enabledInWindow(const QWidget *widget) const;
-    // The long hint of `widget`: its own, else that of the nearest parent that has one.
-    QString longHintOf(const QWidget *widget) const;
-    bool menuOwnsKey(const QKeyEvent &key) const;
     void exitCheck(QLineEdit *field, const QString &ending);
     void preview(Browser browser, QDialog *locationDialog);
 
     EditorContext context_;
     std::unique_ptr<::Ui::TForm1> ui;
-    DocumentRecord ownRecord_; // used only when the context brings no record
     DocumentRecord *record_;
     navigation::BlankFrameStore blankFrame_;
     QString PageColorText_;
@@ -161,6 +161,7 @@ private:
     bool textHasOwnFont_ = false;          // the text's font no longer follows the group's colour
     bool editorEnabled_ = true;
     bool checkingExit_ = false;
+    ui::StatusBarHints *hints_ = nullptr;
 };
 
 } // namespace ruvel

@@ -1,3 +1,4 @@
+#include "common/Error.h"
 #include "tests/window/tst_form1_fixture.h"
 
 #include <QCheckBox>
@@ -99,6 +100,7 @@ private slots:
     void textColorFollowsGroupUntilFontChosen();
     void viewPlayAndHelpGoThroughShell();
     void exitEndsProgram();
+    void incompleteContext_isRefused();
     void closingHidesAndReports_data();
     void closingHidesAndReports();
     void blockingKeepsWindowUsable();
@@ -592,10 +594,6 @@ void Form1Test::settingItemsShowLocationDialogs()
     QCOMPARE(mie.shown, 0);
     editor.action("MIESettingMenu")->trigger();
     QCOMPARE(mie.shown, 1);
-
-    Editor without; // no dialogs given: nothing happens, nothing fails
-    without.action("NNSettingMenu")->trigger();
-    QVERIFY(without.fakes.boxes.calls.isEmpty());
 }
 
 void Form1Test::settingItemShowsADialogLeftOpenModally()
@@ -663,10 +661,15 @@ void Form1Test::newCommandsPressTheirButton()
     image ? editor.form->releaseNewImage() : editor.form->releaseNewText();
     QVERIFY(!editor.form->newImageDown() && !editor.form->newTextDown());
 
-    // Without a dialog to open, the button does not stay down.
-    Editor alone;
-    run(alone);
-    QVERIFY(!alone.form->newImageDown() && !alone.form->newTextDown());
+    // A dialog that cannot be opened does not leave the button down.
+    Editor failing([](EditorContext &context) {
+        context.openDirectoryDialog = [](TForm1 &, const QString &) {
+            throw Error(QStringLiteral("No dialog"));
+        };
+    });
+    run(failing);
+    QVERIFY(!failing.form->newImageDown() && !failing.form->newTextDown());
+    QCOMPARE(failing.fakes.boxes.errors(), QStringList{QStringLiteral("No dialog.")});
 }
 
 void Form1Test::filePickers_data()
@@ -894,13 +897,7 @@ void Form1Test::viewPlayAndHelpGoThroughShell()
     editor.button("HelpBtn")->click();
     editor.action("Contents1")->trigger();
     QCOMPARE(editor.helpFiles, QStringList(2, QStringLiteral("/opt/Ruvel/Ruvel.hlp")));
-
-    // Without a help window the shell opens the file, maximized.
-    Editor bare([](EditorContext &context) { context.showHelp = nullptr; });
-    bare.button("HelpBtn")->click();
-    QCOMPARE(bare.fakes.shell.calls.size(), 1);
-    QCOMPARE(bare.fakes.shell.calls.first().file, QStringLiteral("/opt/Ruvel/Ruvel.hlp"));
-    QCOMPARE(bare.fakes.shell.calls.first().showCommand, 3);
+    QCOMPARE(editor.fakes.shell.calls.size(), 3);
 }
 
 void Form1Test::exitEndsProgram()
@@ -911,6 +908,32 @@ void Form1Test::exitEndsProgram()
     QCOMPARE(editor.exits, 2);
     QCOMPARE(editor.closed, 0);
     QVERIFY(editor.fakes.boxes.calls.isEmpty());
+}
+
+void Form1Test::incompleteContext_isRefused()
+{
+    Editor editor; // the program's own context, complete, makes a window
+    using Removal = std::function<void(EditorContext &)>;
+    const std::pair<QString, Removal> parts[] = {
+        {"a service", [](EditorContext &c) { c.services.pause = nullptr; }},
+        {"the record", [](EditorContext &c) { c.record = nullptr; }},
+        {"a location dialog", [](EditorContext &c) { c.mieLocationDialog = nullptr; }},
+        {"editorClosed", [](EditorContext &c) { c.editorClosed = nullptr; }},
+        {"exitProgram", [](EditorContext &c) { c.exitProgram = nullptr; }},
+        {"openDirectoryDialog", [](EditorContext &c) { c.openDirectoryDialog = nullptr; }},
+        {"showHelp", [](EditorContext &c) { c.showHelp = nullptr; }},
+        {"screenWidth", [](EditorContext &c) { c.screenWidth = nullptr; }}};
+    for (const auto &[named, remove] : parts) {
+        EditorContext context = editor.context;
+        remove(context);
+        QString refusal;
+        try {
+            TForm1 form(context);
+        } catch (const std::invalid_argument &error) {
+            refusal = QString::fromUtf8(error.what());
+        }
+        QCOMPARE(refusal, QStringLiteral("The editor window's context lacks ") + named);
+    }
 }
 
 void Form1Test::closingHidesAndReports_data()

@@ -64,12 +64,8 @@ void Form1WiringTest::init()
 
 void Form1WiringTest::newImageAnimation_throughTheDirectoryDialog()
 {
-    Editor e([this](EditorContext &c) {
-        c.programDirectory = root_ + "program" + sep();
-        c.openDirectoryDialog = [&c](TForm1 &editor, const QString &caption) {
-            openOutputDirectoryDialog(editor, &editor, c.programDirectory, c.services, caption);
-        };
-    });
+    // The program's own New step: the dialog copies the class from the program directory.
+    Editor e({}, root_ + "program" + sep());
     QTest::mouseClick(e.button("NewImageBtn"), Qt::LeftButton);
     auto *dialog = e.form->findChild<TDialogForm1 *>();
     QVERIFY(dialog);
@@ -186,7 +182,7 @@ void Form1WiringTest::preview_buildsThePageAndStartsTheBrowser()
     const QString browser = root_ + "My Browser" + sep() + "viewer";
     writeFile(program + "browser.txt", (browser + "\r\n").toLocal8Bit());
     writeFile(program + "ruvel-player.js", "player bytes");
-    Editor e([&](EditorContext &c) { c.programDirectory = program; });
+    Editor e({}, program);
     e.makeImageDocument();
     const QString ws = root_ + "ws" + sep();
     e.edit("UserDirectory")->setText(ws);
