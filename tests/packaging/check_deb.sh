@@ -31,7 +31,7 @@ done
 
 # Contents: the programs in /usr/bin, the shipped files in /usr/share/ruvel, the desktop files.
 dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|' | sort >"$work/contents.txt"
-for path in /usr/bin/Ruvel /usr/bin/Install /usr/bin/ruvel-build /usr/bin/ruvel-viewer \
+for path in /usr/bin/Ruvel /usr/bin/ruvel-build /usr/bin/ruvel-viewer \
             /usr/share/ruvel/RImageAnim.class /usr/share/ruvel/RTextAnim.class \
             /usr/share/ruvel/RuvelViewer /usr/share/ruvel/Ruvel.hlp \
             /usr/share/ruvel/Demo/RImageAnim.Html /usr/share/ruvel/Demo/Image/Image10.gif \

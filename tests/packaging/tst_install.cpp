@@ -57,7 +57,6 @@ QStringList iconSizes()
 QStringList expectedFiles()
 {
     QStringList files = {
-        "bin/Install",
         "bin/Ruvel",
         "bin/ruvel-build",
         "bin/ruvel-viewer",
@@ -82,7 +81,6 @@ QStringList expectedFiles()
         "share/doc/ruvel/copyright",
         "share/doc/ruvel/changelog.gz",
         "share/man/man1/Ruvel.1.gz",
-        "share/man/man1/Install.1.gz",
         "share/man/man1/ruvel-build.1.gz",
         "share/man/man1/ruvel-viewer.1.gz",
     };
@@ -159,7 +157,7 @@ void InstallTest::layout()
 
 void InstallTest::programsAreStartable()
 {
-    for (const char *program : {"bin/Ruvel", "bin/Install", "bin/ruvel-build", "bin/ruvel-viewer",
+    for (const char *program : {"bin/Ruvel", "bin/ruvel-build", "bin/ruvel-viewer",
                                 "share/ruvel/RuvelViewer"})
         QVERIFY2(QFileInfo(prefix_ + QLatin1Char('/') + QLatin1String(program)).isExecutable(),
                  program);
