@@ -8,6 +8,7 @@
 #include "editor/window/TForm3.h"
 #include "editor/window/TMainForm.h"
 #include "tests/project/ProjectSamples.h"
+#include "tests/support/Controls.h"
 #include "tests/support/TestFiles.h"
 #include "tests/window/tst_form1_fixture.h"
 
