@@ -157,7 +157,13 @@ int runPageBuild(const QStringList &arguments, const QString &dataDirectory, QTe
         }
         out.flush();
         if (!failure.isNull()) {
-            err << kProgram << ": " << file << ": " << errorBoxText(failure) << '\n';
+            // A message that names the project file already says which one failed.
+            const bool named =
+                failure.contains(file) || failure.contains(QDir::toNativeSeparators(file));
+            err << kProgram << ": ";
+            if (!named)
+                err << file << ": ";
+            err << errorBoxText(failure) << '\n';
             err.flush();
             code = kSomeFailed;
         }

@@ -346,22 +346,22 @@ void PageBuildTest::brokenFileAmongGoodOnes()
     const Run run = w.run({good1, broken, missing, goneFile, other, good2});
     QCOMPARE(run.code, cli::kSomeFailed);
     QCOMPARE(lines(run.out), pagesIn(imageWs, true) + pagesIn(textWs, false));
-    QCOMPARE(
-        lines(run.err),
-        (QStringList{
-            // The reader's message names the file and its line, as the editor shows it.
-            QStringLiteral("ruvel-build: %1: %1, line 6: 'middle' is not a valid integer value.")
-                .arg(broken),
-            QStringLiteral("ruvel-build: %1: Can not read the project file \"%2\": No such "
-                           "file or directory.")
-                .arg(missing, QDir::toNativeSeparators(missing)),
-            QStringLiteral("ruvel-build: %1: Cannot open file %2gone.gif.")
-                .arg(goneFile, QDir::toNativeSeparators(w.media)),
-            QStringLiteral("ruvel-build: %1: The extension \".txt\" names no kind of "
-                           "animation: Ruvel reads .RIA files as image animations and .RTA "
-                           "files as text animations.")
-                .arg(other),
-        }));
+    QCOMPARE(lines(run.err),
+             (QStringList{
+                 // The reader's message names the file and its line, as the editor shows it; a
+                 // message that names the file is not given the file name a second time.
+                 QStringLiteral("ruvel-build: %1, line 6: 'middle' is not a valid integer value.")
+                     .arg(broken),
+                 QStringLiteral("ruvel-build: Can not read the project file \"%1\": No such "
+                                "file or directory.")
+                     .arg(QDir::toNativeSeparators(missing)),
+                 QStringLiteral("ruvel-build: %1: Cannot open file %2gone.gif.")
+                     .arg(goneFile, QDir::toNativeSeparators(w.media)),
+                 QStringLiteral("ruvel-build: %1: The extension \".txt\" names no kind of "
+                                "animation: Ruvel reads .RIA files as image animations and .RTA "
+                                "files as text animations.")
+                     .arg(other),
+             }));
 }
 
 // The editor shows Next's refusal and goes on without the frame; the command does not build a
@@ -449,8 +449,10 @@ void PageBuildTest::programFromMedium()
     QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()),
              pagesIn(out + QLatin1Char('/'), false, false).join(QLatin1Char('\n')) +
                  QLatin1Char('\n'));
-    QVERIFY(QString::fromLocal8Bit(process.readAllStandardError())
-                .startsWith(QStringLiteral("ruvel-build: %1none.RIA: Can not read").arg(w.root)));
+    QVERIFY(
+        QString::fromLocal8Bit(process.readAllStandardError())
+            .startsWith(QStringLiteral("ruvel-build: Can not read the project file \"%1none.RIA\"")
+                            .arg(QDir::toNativeSeparators(w.root))));
     const QString medium = qEnvironmentVariable("RUVEL_MEDIUM_DIR");
     QCOMPARE(readFile(out + QStringLiteral("/RTextAnim.class")),
              readFile(medium + QStringLiteral("/RTextAnim.class")));
