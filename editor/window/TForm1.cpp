@@ -21,13 +21,13 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QImageReader>
-#include <QMimeData>
-#include <QStyle>
-#include <QUrl>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
+#include <QUrl>
 #include <stdexcept>
 #include <string>
 
@@ -512,7 +512,8 @@ void TForm1::AddImages(const QStringList &files)
     for (qsizetype i = 0; i < std::min(room, files.size()); ++i) {
         const QString &file = files.at(i);
         if (!isReadableImage(file)) {
-            context_.services.boxes->message(this, file + navigation::kMissingFileEnding);
+            context_.services.boxes->message(
+                this, navigation::missingFileMessage(file, navigation::kMissingFileEnding));
             return;
         }
         showFrame({file, QString(), delay, x, y});
@@ -550,8 +551,8 @@ void TForm1::MIEBtnClick()
 
 void TForm1::WebMenuClick()
 {
-    previewInDefaultBrowser(documentValues(), record_->StagedImageCount,
-                            context_.programDirectory, context_.services, this,
+    previewInDefaultBrowser(documentValues(), record_->StagedImageCount, context_.programDirectory,
+                            context_.services, this,
                             [this](const QString &text) { ui->HTMLFile->setText(text); });
 }
 
