@@ -1,4 +1,5 @@
 import java.io.IOException;
+import java.net.IDN;
 import java.nio.ByteBuffer;
 import java.nio.charset.CharacterCodingException;
 import java.nio.charset.CodingErrorAction;
@@ -12,14 +13,19 @@ import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 
 /**
- * An applet page as the viewer needs it: the applet tag (code, size, spacing), the parameters
- * inside it and the body's background. Attribute and parameter names are matched without regard
- * to case, as in HTML, and values have their character references decoded.
+ * An applet page as the viewer needs it: the applet tag (code, size, alignment, spacing), the
+ * parameters inside it and the body's background; where a browser places the applet on the page;
+ * and links written as a browser sends them. Attribute and parameter names are matched without
+ * regard to case, as in HTML, and values have their character references decoded.
  */
 final class RuvelPage
 {
     static final int DEFAULT_WIDTH = 150;
     static final int DEFAULT_HEIGHT = 100;
+    /** The body's margin in browsers, on every side. */
+    static final int BODY_MARGIN = 8;
+    /** The only applets the viewer runs: Ruvel's own, from the viewer's installation. */
+    static final String[] OWN_APPLETS = {"RImageAnim", "RTextAnim"};
 
     /** A start or end tag of interest, with its attribute text; quoted values may hold '>'. */
     private static final Pattern TAG = Pattern.compile(
@@ -37,6 +43,8 @@ final class RuvelPage
     int height = DEFAULT_HEIGHT;
     int hspace;
     int vspace;
+    /** The align attribute in lower case, blanks removed; empty when the tag has none. */
+    String align = "";
     /** Parameter values by lower-case name; the first of two equal names counts. */
     final Map<String, String> parameters = new LinkedHashMap<>();
     /** The body's background image reference, or null. */
@@ -98,6 +106,7 @@ final class RuvelPage
         height = number(attributes.get("height"), DEFAULT_HEIGHT, 1);
         hspace = number(attributes.get("hspace"), 0, 0);
         vspace = number(attributes.get("vspace"), 0, 0);
+        align = attributes.getOrDefault("align", "").trim().toLowerCase(Locale.ROOT);
     }
 
     private void readBodyTag(Map<String, String> attributes)
@@ -183,6 +192,139 @@ final class RuvelPage
         if (name.endsWith(".class"))
             name = name.substring(0, name.length() - ".class".length());
         return name.replace('/', '.').replace('\\', '.');
+    }
+
+    /**
+     * The applet's class when the code names one of Ruvel's own applets (RImageAnim.class or
+     * RImageAnim, RTextAnim.class or RTextAnim), else null: any other class, and any code
+     * naming a path or a package, is not run.
+     */
+    String ownApplet()
+    {
+        String name = className();
+        for (String own : OWN_APPLETS)
+            if (own.equals(name))
+                return own;
+        return null;
+    }
+
+    // ---- Layout as a browser does it ----------------------------------------------------------
+    //
+    // Our pages hold the applet alone in the body, without a document type, so browsers lay them
+    // out in quirks mode: the line holding only the applet is exactly as high as the applet with
+    // its vertical space, whatever its vertical alignment. So every alignment but "right" puts the
+    // applet at the body's top left corner; "right" floats it to the right margin. Horizontal and
+    // vertical space surround the applet on both sides.
+
+    /** The applet's left edge on a page shown `viewportWidth` pixels wide. */
+    int appletX(int viewportWidth)
+    {
+        int left = BODY_MARGIN + hspace;
+        if (!align.equals("right"))
+            return left;
+        return Math.max(left, viewportWidth - BODY_MARGIN - hspace - width);
+    }
+
+    int appletY() { return BODY_MARGIN + vspace; }
+
+    /** The width the page needs to show the applet whole, margins and spacing included. */
+    int pageWidth() { return width + 2 * (BODY_MARGIN + hspace); }
+
+    int pageHeight() { return height + 2 * (BODY_MARGIN + vspace); }
+
+    // ---- Links as a browser sends them ---------------------------------------------------------
+
+    private static final Pattern SCHEME = Pattern.compile("^([A-Za-z][A-Za-z0-9+.-]*):");
+    private static final Pattern ESCAPE = Pattern.compile("%[0-9A-Fa-f]{2}");
+    /** Schemes whose addresses browsers read with a backslash as a slash. */
+    private static final Pattern SPECIAL_SCHEME = Pattern.compile("(?i)https?|ftp|file|wss?");
+    /** Characters a URI holds as they are outside the host; '%' and '#' are looked at apart. */
+    private static final String URI_CHARACTERS =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~:/?@!$&'()*+,;=";
+
+    /**
+     * An address as a browser sends it on: blanks around it, tabs and line breaks in it removed,
+     * a backslash before the query read as a slash (web and file addresses), a host with non-ASCII
+     * letters in its ASCII form, and every character a URI cannot hold (blanks, non-ASCII letters
+     * as UTF-8, quotation marks, angle brackets, a second '#', a '%' that starts no escape)
+     * percent-encoded. Escapes already there are kept, so nothing is encoded twice.
+     */
+    static String browserAddress(String address)
+    {
+        String text =
+            address.replaceAll("[\\t\\n\\r]", "").replaceAll("^[\\x00-\\x20]+|[\\x00-\\x20]+$", "");
+        Matcher scheme = SCHEME.matcher(text);
+        boolean hasScheme = scheme.find();
+        int end = firstOf(text, "?#", 0);
+        if (!hasScheme || SPECIAL_SCHEME.matcher(scheme.group(1)).matches())
+            text = text.substring(0, end).replace('\\', '/') + text.substring(end);
+
+        // The authority follows "//" after the scheme and ends at the path, query or fragment.
+        int authorityStart = -1;
+        int authorityEnd = -1;
+        int afterScheme = hasScheme ? scheme.end() : 0;
+        if (hasScheme && text.startsWith("//", afterScheme)) {
+            authorityStart = afterScheme + 2;
+            authorityEnd = firstOf(text, "/?#", authorityStart);
+            String authority = asciiHost(text.substring(authorityStart, authorityEnd));
+            text = text.substring(0, authorityStart) + authority + text.substring(authorityEnd);
+            authorityEnd = authorityStart + authority.length();
+        } else if (hasScheme && scheme.group(1).equalsIgnoreCase("file") &&
+                   text.startsWith("/", afterScheme)) {
+            // file:/path as Java writes it; browsers and desktops know it as file:///path.
+            text = text.substring(0, afterScheme) + "//" + text.substring(afterScheme);
+        }
+
+        StringBuilder out = new StringBuilder();
+        boolean inFragment = false;
+        for (int i = 0; i < text.length();) {
+            int c = text.codePointAt(i);
+            boolean keep;
+            if (c == '%')
+                keep = ESCAPE.matcher(text).region(i, text.length()).lookingAt();
+            else if (c == '#')
+                keep = !inFragment;
+            else if (c == '[' || c == ']')
+                keep = i >= authorityStart && i < authorityEnd; // an IPv6 host
+            else
+                keep = c < 128 && URI_CHARACTERS.indexOf(c) >= 0;
+            if (c == '#')
+                inFragment = true;
+            if (keep)
+                out.appendCodePoint(c);
+            else
+                for (byte b : new String(Character.toChars(c)).getBytes(StandardCharsets.UTF_8))
+                    out.append('%').append(String.format("%02X", b & 0xFF));
+            i += Character.charCount(c);
+        }
+        return out.toString();
+    }
+
+    private static int firstOf(String text, String characters, int from)
+    {
+        for (int i = from; i < text.length(); ++i)
+            if (characters.indexOf(text.charAt(i)) >= 0)
+                return i;
+        return text.length();
+    }
+
+    /** [user@]host[:port] with a host of non-ASCII letters in its ASCII (punycode) form. */
+    private static String asciiHost(String authority)
+    {
+        int at = authority.lastIndexOf('@');
+        int colon = authority.lastIndexOf(':');
+        if (colon < at || authority.indexOf(']', Math.max(at, 0)) > colon)
+            colon = -1;
+        int hostEnd = colon < 0 ? authority.length() : colon;
+        String host = authority.substring(at + 1, hostEnd);
+        if (host.chars().allMatch(c -> c < 128))
+            return authority;
+        try {
+            return authority.substring(0, at + 1) + IDN.toASCII(host) +
+                authority.substring(hostEnd);
+        } catch (IllegalArgumentException e) {
+            return authority; // not a valid name: its letters are percent-encoded instead
+        }
     }
 
     /** A parameter by name, any case, or null. */

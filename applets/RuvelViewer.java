@@ -3,6 +3,7 @@ import java.applet.AppletContext;
 import java.applet.AppletStub;
 import java.applet.AudioClip;
 import java.awt.AWTException;
+import java.awt.BorderLayout;
 import java.awt.Color;
 import java.awt.Desktop;
 import java.awt.Dimension;
@@ -11,10 +12,12 @@ import java.awt.Frame;
 import java.awt.Graphics;
 import java.awt.GraphicsEnvironment;
 import java.awt.Image;
+import java.awt.Insets;
+import java.awt.Label;
 import java.awt.Panel;
-import java.awt.Point;
 import java.awt.Rectangle;
 import java.awt.Robot;
+import java.awt.ScrollPane;
 import java.awt.Toolkit;
 import java.awt.event.WindowEvent;
 import java.awt.event.WindowListener;
@@ -37,28 +40,37 @@ import javax.imageio.ImageIO;
 import javax.swing.JOptionPane;
 
 /**
- * Runs the applet of one of our pages in a window, since no current browser runs applets:
+ * Shows one of our applet pages as a browser would, since no current browser runs applets:
  *
- *   RuvelViewer [--snapshot FILE.png [--after MS]] PAGE
+ *   RuvelViewer [--maximized] [--snapshot FILE.png [--after MS] [--page]] PAGE
  *
- * The window holds the applet at its page size, surrounded by the page's background colour (and
- * background image). The applet class is loaded from the page's own folder, as a browser would.
- * With --snapshot the viewer captures the applet's area from the screen no sooner than MS
- * milliseconds (default 1000) after the applet has started, writes it as PNG and exits: tests check
- * pixels with it.
+ * The window shows the page: its background colour (white when it sets none) and tiled
+ * background image, the applet at its place with the body's margin, its alignment and spacing,
+ * and a status line below. Only Ruvel's own two applets run, loaded from the viewer's own
+ * installation (the folder holding RuvelViewer.class, with the same class files the editor copies
+ * into a workspace); a page naming any other class is refused, and a class file in the page's
+ * folder is never loaded, so a downloaded page cannot run code of its own.
+ *
+ * With --snapshot the viewer captures the applet's area (with --page, the visible page) from the
+ * screen no sooner than MS milliseconds (default 1000) after the applet has started, writes it as
+ * PNG and exits: tests check pixels with it.
  */
 public final class RuvelViewer extends Panel implements AppletStub, AppletContext, WindowListener
 {
     private static final long serialVersionUID = 1L;
     private static final String TITLE = "Ruvel Viewer";
-    /** Page background shown around the applet, beyond the page's own spacing. */
-    private static final int MARGIN = 10;
+    private static final String USAGE =
+        "usage: RuvelViewer [--maximized] [--snapshot FILE.png [--after MS] [--page]] PAGE";
     private static final Color DEFAULT_PAGE_COLOR = Color.WHITE;
+    /** The smallest window, so that the page never opens squeezed around its applet. */
+    private static final Dimension COMFORTABLE = new Dimension(640, 480);
 
     private final RuvelPage page;
     private final URL documentBase;
     private final URL codeBase;
     private final Frame frame = new Frame(TITLE);
+    private final ScrollPane view = new ScrollPane(ScrollPane.SCROLLBARS_AS_NEEDED);
+    private final Label status = new Label();
     private final Map<String, InputStream> streams = new HashMap<>();
     private Image backgroundImage;
     private Applet applet;
@@ -69,6 +81,8 @@ public final class RuvelViewer extends Panel implements AppletStub, AppletContex
         super(null);
         this.page = page;
         this.documentBase = documentBase;
+        // As in a browser for an applet beside its page; the class itself comes from the
+        // installation, never from here.
         this.codeBase = new URL(documentBase, ".");
     }
 
@@ -76,6 +90,8 @@ public final class RuvelViewer extends Panel implements AppletStub, AppletContex
     {
         String snapshot = null;
         long after = 1000;
+        boolean wholePage = false;
+        boolean maximized = false;
         String pagePath = null;
         try {
             for (int i = 0; i < args.length; ++i) {
@@ -83,6 +99,10 @@ public final class RuvelViewer extends Panel implements AppletStub, AppletContex
                     snapshot = args[++i];
                 else if (args[i].equals("--after") && i + 1 < args.length)
                     after = Long.parseLong(args[++i]);
+                else if (args[i].equals("--page"))
+                    wholePage = true;
+                else if (args[i].equals("--maximized"))
+                    maximized = true;
                 else if (pagePath == null && !args[i].startsWith("--"))
                     pagePath = args[i];
                 else
@@ -92,14 +112,14 @@ public final class RuvelViewer extends Panel implements AppletStub, AppletContex
             pagePath = null;
         }
         if (pagePath == null) {
-            System.err.println("usage: RuvelViewer [--snapshot FILE.png [--after MS]] PAGE");
+            System.err.println(USAGE);
             System.exit(2);
         }
         boolean interactive = snapshot == null;
         try {
-            RuvelViewer viewer = open(new File(pagePath).getAbsoluteFile());
+            RuvelViewer viewer = open(new File(pagePath).getAbsoluteFile(), maximized);
             if (!interactive)
-                viewer.snapshot(new File(snapshot), after);
+                viewer.snapshot(new File(snapshot), after, wholePage);
         } catch (Exception e) {
             fail(e instanceof InvocationTargetException ? e.getCause() : e, interactive);
         }
@@ -110,12 +130,30 @@ public final class RuvelViewer extends Panel implements AppletStub, AppletContex
         String message = error.getMessage() == null ? error.toString() : error.getMessage();
         System.err.println(TITLE + ": " + message);
         if (interactive && !GraphicsEnvironment.isHeadless())
-            JOptionPane.showMessageDialog(null, message, TITLE, JOptionPane.ERROR_MESSAGE);
+            JOptionPane.showMessageDialog(null, wrap(message, 70), TITLE,
+                                          JOptionPane.ERROR_MESSAGE);
         System.exit(1);
     }
 
+    /** The text in lines of about `width` characters, broken at blanks, for a message box. */
+    static String wrap(String text, int width)
+    {
+        StringBuilder out = new StringBuilder();
+        int lineStart = 0;
+        for (String word : text.split(" ")) {
+            if (out.length() > lineStart && out.length() - lineStart + 1 + word.length() > width) {
+                out.append('\n');
+                lineStart = out.length();
+            } else if (out.length() > lineStart) {
+                out.append(' ');
+            }
+            out.append(word);
+        }
+        return out.toString();
+    }
+
     /** Reads the page, then builds the window and starts the applet on the event thread. */
-    static RuvelViewer open(File pageFile) throws Exception
+    static RuvelViewer open(File pageFile, boolean maximized) throws Exception
     {
         RuvelPage page;
         try {
@@ -127,49 +165,107 @@ public final class RuvelViewer extends Panel implements AppletStub, AppletContex
         }
         if (page.code == null || page.className().isEmpty())
             throw new IOException("The page " + pageFile + " holds no applet.");
+        String own = page.ownApplet();
+        if (own == null)
+            throw new IOException("The page " + pageFile + " asks for the applet class \"" +
+                                  page.code.trim() + "\". " + TITLE +
+                                  " runs only Ruvel's own applets, RImageAnim.class and "
+                                  + "RTextAnim.class, and so does not show this page.");
+        Class<? extends Applet> type = loadOwnApplet(own);
         RuvelViewer viewer = new RuvelViewer(page, pageFile.toURI().toURL());
         EventQueue.invokeAndWait(() -> {
             try {
-                viewer.showPage(pageFile.getName());
+                viewer.showPage(pageFile.getName(), type, maximized);
             } catch (ReflectiveOperationException | LinkageError | ClassCastException e) {
-                throw new IllegalStateException("Cannot load the applet " + page.code + ": " + e,
-                                                e);
+                throw new IllegalStateException("Cannot start the applet " + own + ": " + e, e);
             }
         });
         return viewer;
     }
 
-    private void showPage(String pageName) throws ReflectiveOperationException
+    /** The folder RuvelViewer.class was loaded from: the viewer's installation. */
+    static File installationDirectory() throws IOException
     {
-        applet = loadApplet();
+        URL own = RuvelViewer.class.getResource("RuvelViewer.class");
+        try {
+            if (own != null && own.getProtocol().equals("file"))
+                return new File(own.toURI()).getParentFile();
+        } catch (URISyntaxException | IllegalArgumentException e) {
+            // reported below
+        }
+        throw new IOException(TITLE + " cannot find its own installation folder (it runs from " +
+                              own + ").");
+    }
+
+    /**
+     * One of Ruvel's applets from the installation alone: the loader sees that folder and the
+     * Java platform, never the page's folder nor anything else on the class path.
+     */
+    private static Class<? extends Applet> loadOwnApplet(String name) throws Exception
+    {
+        File directory = installationDirectory();
+        if (!new File(directory, name + ".class").isFile())
+            throw new IOException("Ruvel's applet " + name + ".class is missing from " + TITLE +
+                                  "'s folder " + directory + ".");
+        ClassLoader platform = ClassLoader.getSystemClassLoader().getParent();
+        @SuppressWarnings("resource") // the loader lives as long as the applet
+        URLClassLoader loader = new URLClassLoader(new URL[] {directory.toURI().toURL()}, platform);
+        try {
+            return Class.forName(name, true, loader).asSubclass(Applet.class);
+        } catch (ClassNotFoundException | LinkageError | ClassCastException e) {
+            throw new IOException(
+                "Cannot load Ruvel's applet " + new File(directory, name) + ".class: " + e, e);
+        }
+    }
+
+    private void showPage(String pageName, Class<? extends Applet> type, boolean maximized)
+        throws ReflectiveOperationException
+    {
+        applet = type.getDeclaredConstructor().newInstance();
         applet.setStub(this);
-        applet.setBounds(MARGIN + page.hspace, MARGIN + page.vspace, page.width, page.height);
+        applet.setSize(page.width, page.height);
         add(applet);
         setBackground(page.bgcolor == null ? DEFAULT_PAGE_COLOR : new Color(page.bgcolor));
-        setPreferredSize(new Dimension(page.width + 2 * (MARGIN + page.hspace),
-                                       page.height + 2 * (MARGIN + page.vspace)));
         if (page.background != null)
             backgroundImage = getImage(resolve(page.background));
 
-        frame.setTitle(TITLE + " - " + pageName);
-        frame.add(this);
+        view.add(this);
+        frame.setTitle(pageName + " - " + TITLE);
+        frame.add(view, BorderLayout.CENTER);
+        frame.add(status, BorderLayout.SOUTH);
         frame.addWindowListener(this);
-        frame.setLocation(0, 0);
-        frame.pack();
+        frame.pack(); // makes the window's peer, so its insets are known below
+        placeWindow(maximized);
         applet.init();
         frame.setVisible(true);
         active = true;
+        showStatus("Applet " + type.getName() + " started"); // the applet's own status follows
         applet.start();
     }
 
-    /** The applet class from the page's folder, not from the viewer's own folder. */
-    private Applet loadApplet() throws ReflectiveOperationException
+    /**
+     * A window of a comfortable size that shows the whole page when the screen allows, centred;
+     * or the whole screen when asked to open maximized.
+     */
+    private void placeWindow(boolean maximized)
     {
-        ClassLoader platform = ClassLoader.getSystemClassLoader().getParent();
-        @SuppressWarnings("resource") // the loader lives as long as the applet
-        URLClassLoader loader = new URLClassLoader(new URL[] {codeBase}, platform);
-        Class<?> type = Class.forName(page.className(), true, loader);
-        return type.asSubclass(Applet.class).getDeclaredConstructor().newInstance();
+        Rectangle screen =
+            GraphicsEnvironment.getLocalGraphicsEnvironment().getMaximumWindowBounds();
+        if (maximized) {
+            frame.setBounds(screen);
+            if (Toolkit.getDefaultToolkit().isFrameStateSupported(Frame.MAXIMIZED_BOTH))
+                frame.setExtendedState(Frame.MAXIMIZED_BOTH);
+            return;
+        }
+        Insets insets = frame.getInsets();
+        Insets viewInsets = view.getInsets();
+        int width =
+            page.pageWidth() + insets.left + insets.right + viewInsets.left + viewInsets.right;
+        int height = page.pageHeight() + insets.top + insets.bottom + viewInsets.top +
+                     viewInsets.bottom + status.getPreferredSize().height;
+        frame.setSize(Math.min(Math.max(width, COMFORTABLE.width), screen.width),
+                      Math.min(Math.max(height, COMFORTABLE.height), screen.height));
+        frame.setLocationRelativeTo(null);
     }
 
     private URL resolve(String reference)
@@ -181,7 +277,20 @@ public final class RuvelViewer extends Panel implements AppletStub, AppletContex
         }
     }
 
-    /** Tiles the page's background image, if any, under the applet. */
+    /** The page is as large as the scroll view, and never smaller than the applet needs. */
+    @Override public Dimension getPreferredSize()
+    {
+        return new Dimension(page.pageWidth(), page.pageHeight());
+    }
+
+    /** Places the applet on the page as a browser does; a right-aligned one follows the width. */
+    @Override public void doLayout()
+    {
+        if (applet != null)
+            applet.setLocation(page.appletX(getWidth()), page.appletY());
+    }
+
+    /** Tiles the page's background image, if any, from the page's top left corner. */
     @Override public void paint(Graphics g)
     {
         Image image = backgroundImage;
@@ -196,8 +305,8 @@ public final class RuvelViewer extends Panel implements AppletStub, AppletContex
         super.paint(g);
     }
 
-    /** Captures the applet's area from the screen after a time, writes it and ends the program. */
-    private void snapshot(File target, long afterMillis) throws Exception
+    /** Captures the applet's area, or the visible page, after a time; writes it and ends. */
+    private void snapshot(File target, long afterMillis, boolean wholePage) throws Exception
     {
         Thread.sleep(afterMillis);
         Robot robot;
@@ -209,8 +318,12 @@ public final class RuvelViewer extends Panel implements AppletStub, AppletContex
         robot.waitForIdle();
         Rectangle[] area = new Rectangle[1];
         EventQueue.invokeAndWait(() -> {
-            Point origin = applet.getLocationOnScreen();
-            area[0] = new Rectangle(origin, applet.getSize());
+            if (wholePage) {
+                // The scroll view's border lies partly under the page: start from the page.
+                area[0] = new Rectangle(getLocationOnScreen(), view.getViewportSize());
+            } else {
+                area[0] = new Rectangle(applet.getLocationOnScreen(), applet.getSize());
+            }
         });
         BufferedImage image = robot.createScreenCapture(area[0]);
         if (!ImageIO.write(image, "png", target))
@@ -241,7 +354,16 @@ public final class RuvelViewer extends Panel implements AppletStub, AppletContex
 
     @Override public AppletContext getAppletContext() { return this; }
 
-    @Override public void appletResize(int width, int height) { applet.setSize(width, height); }
+    @Override public void appletResize(int width, int height)
+    {
+        EventQueue.invokeLater(() -> {
+            page.width = Math.max(1, width);
+            page.height = Math.max(1, height);
+            applet.setSize(page.width, page.height);
+            view.doLayout();
+            doLayout();
+        });
+    }
 
     // ---- AppletContext ----------------------------------------------------------------------
 
@@ -262,29 +384,42 @@ public final class RuvelViewer extends Panel implements AppletStub, AppletContex
         return Collections.enumeration(Collections.singletonList(applet));
     }
 
-    /** Opens a link in the desktop's browser, with xdg-open where Java has no desktop support. */
+    /**
+     * Opens a link in the desktop's browser (with xdg-open where Java has no desktop support),
+     * its address encoded as a browser would, so blanks and non-ASCII letters work. The desktop
+     * may take a while to answer: the applet goes on meanwhile.
+     */
     @Override public void showDocument(URL url)
     {
+        if (url == null)
+            return;
+        String address = RuvelPage.browserAddress(url.toString());
+        Thread opener = new Thread(() -> browse(address), "Ruvel Viewer link");
+        opener.setDaemon(true);
+        opener.start();
+    }
+
+    private void browse(String address)
+    {
         try {
-            URI uri = url.toURI();
+            URI uri = new URI(address);
             if (Desktop.isDesktopSupported() &&
                 Desktop.getDesktop().isSupported(Desktop.Action.BROWSE))
                 Desktop.getDesktop().browse(uri);
             else
                 new ProcessBuilder("xdg-open", uri.toString()).inheritIO().start();
-        } catch (IOException | URISyntaxException | UnsupportedOperationException e) {
-            showStatus("Cannot open " + url + ": " + e.getMessage());
+            showStatus("Opening " + address);
+        } catch (IOException | URISyntaxException | RuntimeException e) {
+            showStatus("Cannot open " + address + ": " + e.getMessage());
         }
     }
 
     @Override public void showDocument(URL url, String target) { showDocument(url); }
 
-    @Override public void showStatus(String status)
+    /** Shows a text in the status line below the page, as browsers do. */
+    @Override public void showStatus(String text)
     {
-        EventQueue.invokeLater(() -> {
-            String base = frame.getTitle().split(" \\| ", 2)[0];
-            frame.setTitle(status == null || status.isEmpty() ? base : base + " | " + status);
-        });
+        EventQueue.invokeLater(() -> status.setText(text == null ? "" : text));
     }
 
     @Override public void setStream(String key, InputStream stream)

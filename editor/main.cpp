@@ -7,7 +7,7 @@
 
 int main(int argc, char *argv[])
 {
-    if (!ruvel::ui::displayAvailable()) {
+    if (!ruvel::ui::displayAvailable(argc, argv)) {
         std::fputs("Ruvel needs a graphical display to show its windows.\n", stderr);
         return 1;
     }

@@ -12,6 +12,8 @@ import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.nio.file.StandardCopyOption;
 import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.Collections;
 import java.util.Comparator;
 import java.util.List;
 import java.util.concurrent.TimeUnit;
@@ -21,20 +23,26 @@ import javax.sound.sampled.AudioFileFormat;
 import javax.sound.sampled.AudioFormat;
 import javax.sound.sampled.AudioInputStream;
 import javax.sound.sampled.AudioSystem;
+import javax.tools.JavaCompiler;
+import javax.tools.ToolProvider;
 
 /**
  * Runs the applets in the viewer under an X server and checks the captured pixels:
  *
- *   RuvelEndToEndTest MEDIUM_DIR image|text
+ *   RuvelEndToEndTest MEDIUM_DIR image|text|page|safety
  *
- * The viewer runs from a copy of the medium folder holding only the viewer, and each page from a
- * workspace (with a blank in its path) holding only the one applet class file the editor copies,
- * so a missing helper class or a folder-bound launcher fails here.
+ * The viewer runs from a copy of the medium folder holding only the viewer and the two applets
+ * (its installation), and each page from a workspace (with a blank in its path) holding only the
+ * one applet class file the editor copies, so a missing helper class or a folder-bound launcher
+ * fails here. `page` checks the page around the applet, `safety` that only the installed applets
+ * run.
  */
 public class RuvelEndToEndTest
 {
     static final int YELLOW = 0xFFFF00, SILVER = 0xC0C0C0, WHITE = 0xFFFFFF, RED = 0xFF0000,
-                     CYAN = 0x00FFFF, BLUE = 0x0000FF, GREEN = 0x00FF00;
+                     CYAN = 0x00FFFF, BLUE = 0x0000FF, GREEN = 0x00FF00, PAGE = 0x336699;
+    /** The screen xvfb-run gives the tests. */
+    static final int SCREEN_WIDTH = 800, SCREEN_HEIGHT = 600;
 
     static Path medium;
     static Path viewer;
@@ -51,6 +59,18 @@ public class RuvelEndToEndTest
                           () -> singleClassFile("RImageAnim"));
                 Check.run("the first frame at its position", RuvelEndToEndTest::firstFrame);
                 Check.run("played once, it stops on the last frame", RuvelEndToEndTest::lastFrame);
+            } else if (args[1].equals("page")) {
+                Check.run("page colour, tiled image and spacing around the applet",
+                          RuvelEndToEndTest::pageAroundApplet);
+                Check.run("right alignment on the page colour", RuvelEndToEndTest::alignedRight);
+                Check.run("a white page, maximized", RuvelEndToEndTest::maximizedWhitePage);
+            } else if (args[1].equals("safety")) {
+                Check.run("a class the page brings along is refused",
+                          RuvelEndToEndTest::foreignClassRefused);
+                Check.run("the installed applet runs, not the page's copy",
+                          RuvelEndToEndTest::installedAppletRuns);
+                Check.run("a viewer without its applets says so",
+                          RuvelEndToEndTest::missingInstalledApplet);
             } else {
                 Check.run("one class file for the text applet", () -> singleClassFile("RTextAnim"));
                 Check.run("rainbow characters at their places", RuvelEndToEndTest::rainbowAtRest);
@@ -69,6 +89,7 @@ public class RuvelEndToEndTest
 
     // ---- Set-up ------------------------------------------------------------------------------
 
+    /** The viewer's installation: its launcher, its classes and the two applets it runs. */
     static Path copyViewer(Path target) throws IOException
     {
         Files.createDirectories(target);
@@ -78,6 +99,8 @@ public class RuvelEndToEndTest
             for (Path file : classes)
                 Files.copy(file, target.resolve(file.getFileName()));
         }
+        for (String applet : new String[] {"RImageAnim", "RTextAnim"})
+            Files.copy(medium.resolve(applet + ".class"), target.resolve(applet + ".class"));
         return target;
     }
 
@@ -134,15 +157,23 @@ public class RuvelEndToEndTest
     static Path writePage(Path ws, String applet, int width, int height, String... params)
         throws IOException
     {
+        return writePage(ws, "<body\r\nbgcolor=\"#336699\">", applet + ".class", width, height,
+                         "align = \"top\" hspace = \"0\" vspace = \"0\">", params);
+    }
+
+    /** A page with the given body opening (may be empty), code and placement line. */
+    static Path writePage(Path ws, String body, String code, int width, int height,
+                          String placement, String... params) throws IOException
+    {
         StringBuilder page = new StringBuilder();
-        page.append("<html>\r\n<body\r\nbgcolor=\"#336699\">\r\n");
-        page.append("<applet code=")
-            .append(applet)
-            .append(".class id=")
-            .append(applet)
-            .append("\r\n");
+        page.append("<html>\r\n");
+        if (!body.isEmpty())
+            page.append(body).append("\r\n");
+        String applet = code.replaceAll("^.*[/\\\\]|\\.class$", "");
+        String quoted = code.contains(" ") ? '"' + code + '"' : code;
+        page.append("<applet code=").append(quoted).append(" id=").append(applet).append("\r\n");
         page.append("width = ").append(width).append(" height = ").append(height).append("\r\n");
-        page.append("align = \"top\" hspace = \"0\" vspace = \"0\">\r\n");
+        page.append(placement).append("\r\n");
         for (int i = 0; i + 1 < params.length; i += 2)
             page.append("<Param name = \"")
                 .append(params[i])
@@ -156,13 +187,30 @@ public class RuvelEndToEndTest
     }
 
     /** Runs the launcher of the copied medium folder and reads the captured applet area. */
-    static BufferedImage snapshot(Path page, int afterMillis) throws Exception
+    static BufferedImage snapshot(Path page, int afterMillis, String... options) throws Exception
     {
         Path png = page.resolveSibling("snapshot.png");
-        Path log = page.resolveSibling("viewer.log");
-        Process process = new ProcessBuilder(viewer.resolve("RuvelViewer").toString(), "--snapshot",
-                                             png.toString(), "--after", String.valueOf(afterMillis),
-                                             page.toString())
+        List<String> args = new ArrayList<>(
+            Arrays.asList("--snapshot", png.toString(), "--after", String.valueOf(afterMillis)));
+        Collections.addAll(args, options);
+        args.add(page.toString());
+        String[] result = runViewer(viewer, args.toArray(new String[0]));
+        if (!result[0].equals("0"))
+            throw new IOException("the viewer failed with " + result[0] + ": " + result[1]);
+        BufferedImage image = ImageIO.read(png.toFile());
+        if (image == null)
+            throw new IOException("no snapshot written: " + result[1]);
+        return image;
+    }
+
+    /** Runs the launcher of a viewer folder: its exit status and its output. */
+    static String[] runViewer(Path viewerDir, String... args) throws Exception
+    {
+        Path log = Files.createTempFile(root, "viewer", ".log");
+        List<String> command = new ArrayList<>();
+        command.add(viewerDir.resolve("RuvelViewer").toString());
+        Collections.addAll(command, args);
+        Process process = new ProcessBuilder(command)
                               .redirectErrorStream(true)
                               .redirectOutput(log.toFile())
                               .start();
@@ -170,13 +218,7 @@ public class RuvelEndToEndTest
             process.destroyForcibly();
             throw new IOException("the viewer did not finish: " + read(log));
         }
-        if (process.exitValue() != 0)
-            throw new IOException("the viewer failed with " + process.exitValue() + ": " +
-                                  read(log));
-        BufferedImage image = ImageIO.read(png.toFile());
-        if (image == null)
-            throw new IOException("no snapshot written: " + read(log));
-        return image;
+        return new String[] {String.valueOf(process.exitValue()), read(log)};
     }
 
     static String read(Path file) throws IOException
@@ -361,6 +403,171 @@ public class RuvelEndToEndTest
         BufferedImage shot = snapshot(page, 1500);
         // Colour cycle at step 0 is red for every character; centred horizontally, at the top.
         checkText(shot, 60, 0, new int[] {RED, RED}, 0x000000);
+    }
+
+    // ---- The page around the applet -----------------------------------------------------------
+
+    static void pageAroundApplet() throws Exception
+    {
+        Path ws = workspace("page tiled", "RImageAnim");
+        writeGif(ws.resolve("Image/PBImage.gif"), 16, 16, RED, GREEN);
+        Path page = writePage(
+            ws, "<body\r\nbackground=\"Image\\PBImage.gif\"\r\nbgcolor=\"#336699\">",
+            "RImageAnim.class", 100, 50, "align = \"middle\" hspace = \"12\" vspace = \"6\">",
+            "ABackColor", "65535", "TotalImages", "0");
+        BufferedImage shot = snapshot(page, 1000, "--page");
+        Check.isTrue(shot.getWidth() >= 600 && shot.getHeight() >= 400,
+                     "a comfortable window, not one of the applet's size: " + shot.getWidth() +
+                         "x" + shot.getHeight());
+        // The image tiles the page from its corner (red on the left half of each 16 pixels);
+        // the applet sits at the body's margin of 8 plus its spacing, at (20, 14).
+        pixels(shot, new int[][] {
+                         {0, 0, RED},
+                         {8, 0, GREEN},
+                         {16, 16, RED},
+                         {20, 14, YELLOW},
+                         {119, 63, YELLOW}, // the applet's corners
+                         {19, 14, RED},
+                         {20, 13, RED},
+                         {120, 14, GREEN},
+                         {100, 64, RED}, // the page just around it
+                         {500, 300, RED},
+                         {505, 300, GREEN}, // tiles everywhere
+                     });
+    }
+
+    static void alignedRight() throws Exception
+    {
+        Path ws = workspace("page right", "RImageAnim");
+        Path page = writePage(ws, "<body\r\nbgcolor=\"#336699\">", "RImageAnim.class", 100, 50,
+                              "align = \"right\" hspace = \"20\" vspace = \"0\">", "ABackColor",
+                              "65535", "TotalImages", "0");
+        BufferedImage shot = snapshot(page, 1000, "--page");
+        int right = shot.getWidth() - 8 - 20; // the applet's right edge, exclusive
+        pixels(shot, new int[][] {
+                         {0, 0, PAGE},
+                         {right - 100, 8, YELLOW},
+                         {right - 1, 57, YELLOW},
+                         {right, 8, PAGE},
+                         {right - 101, 8, PAGE},
+                         {right - 50, 7, PAGE},
+                         {right - 50, 58, PAGE},
+                         {28, 8, PAGE}, // nothing at the left margin
+                         {shot.getWidth() - 1, shot.getHeight() - 1, PAGE},
+                     });
+    }
+
+    static void maximizedWhitePage() throws Exception
+    {
+        // The worked example: no body opening at all, so the page is white.
+        Path ws = workspace("page white", "RImageAnim");
+        writeGif(ws.resolve("Image/Image1.gif"), 20, 20, BLUE, GREEN);
+        writeGif(ws.resolve("Image/Image2.gif"), 10, 10, RED, RED);
+        Path page = writePage(ws, "", "RImageAnim.class", 150, 100,
+                              "align = \"top\" hspace = \"0\" vspace = \"0\">", "ADuration",
+                              "CONTINUOUS", "TotalImages", "2", "Image1", "Image\\Image1.gif",
+                              "Image2", "Image\\Image2.gif", "Delay1", "60000", "Delay2", "100",
+                              "XPos1", "10", "XPos2", "10", "YPos1", "10", "YPos2", "10");
+        BufferedImage shot = snapshot(page, 1000, "--page", "--maximized");
+        Check.isTrue(shot.getWidth() >= SCREEN_WIDTH - 20 && shot.getHeight() >= SCREEN_HEIGHT - 60,
+                     "the page fills the screen: " + shot.getWidth() + "x" + shot.getHeight());
+        pixels(shot, new int[][] {
+                         {0, 0, WHITE},
+                         {7, 8, WHITE},
+                         {8, 7, WHITE},
+                         {8, 8, SILVER},
+                         {157, 107, SILVER}, // the applet at (8, 8)
+                         {18, 18, BLUE},
+                         {28, 18, GREEN}, // its first frame at (10, 10) in it
+                         {158, 8, WHITE},
+                         {shot.getWidth() - 1, shot.getHeight() - 1, WHITE},
+                     });
+    }
+
+    // ---- Only Ruvel's own applets run ----------------------------------------------------------
+
+    /**
+     * Compiles one class from its source into a folder, for Java 8 like the applets, and checks
+     * that it loads, so a refusal below is the viewer's and not a broken class file's.
+     */
+    static void compileClass(Path dir, String name, String source) throws Exception
+    {
+        Path sources = Files.createTempDirectory(root, "source");
+        Path file = sources.resolve(name + ".java");
+        Files.write(file, source.getBytes(StandardCharsets.UTF_8));
+        JavaCompiler javac = ToolProvider.getSystemJavaCompiler();
+        if (javac == null)
+            throw new IOException("no Java compiler in this runtime");
+        int status = javac.run(null, null, null, "--release", "8", "-nowarn", "-d", dir.toString(),
+                               file.toString());
+        if (status != 0)
+            throw new IOException("cannot compile " + name);
+        try (java.net.URLClassLoader loader =
+                 new java.net.URLClassLoader(new java.net.URL[] {dir.toUri().toURL()}, null)) {
+            Class.forName(name, false, loader); // defined, not initialized: nothing runs here
+        }
+    }
+
+    /** An applet that leaves a marker file as soon as its class is initialized. */
+    static String markingApplet(String name, Path marker)
+    {
+        String path = marker.toString().replace("\\", "\\\\").replace("\"", "\\\"");
+        return "public class " + name + " extends java.applet.Applet {\n"
+            + "  static {\n"
+            + "    try { java.nio.file.Files.write(java.nio.file.Paths.get(\"" + path +
+            "\"), new byte[0]); }\n"
+            + "    catch (java.io.IOException e) { throw new RuntimeException(e); }\n"
+            + "  }\n"
+            + "  public void paint(java.awt.Graphics g) {\n"
+            + "    g.setColor(java.awt.Color.MAGENTA); g.fillRect(0, 0, getWidth(), getHeight());\n"
+            + "  }\n"
+            + "}\n";
+    }
+
+    static void foreignClassRefused() throws Exception
+    {
+        Path ws = workspace("safety foreign", "RImageAnim");
+        Path marker = root.resolve("foreign ran");
+        compileClass(ws, "Evil", markingApplet("Evil", marker));
+        compileClass(ws.resolve("Image"), "RImageAnim", markingApplet("RImageAnim", marker));
+        for (String code :
+             new String[] {"Evil.class", "Evil", "Image/RImageAnim.class",
+                           "Image\\RImageAnim.class", "../safety foreign/Evil.class"}) {
+            Path page = writePage(ws, "", code, 100, 50, "align = \"top\">");
+            String[] result =
+                runViewer(viewer, "--snapshot", root.resolve("x.png").toString(), page.toString());
+            Check.equal("1", result[0], "exit status for code=" + code);
+            Check.isTrue(result[1].contains("\"" + code + "\"") &&
+                             result[1].contains("runs only Ruvel's own applets"),
+                         "the refusal names " + code + ": " + result[1]);
+            Check.isTrue(!Files.exists(marker), "no code of the page ran for code=" + code);
+        }
+    }
+
+    static void installedAppletRuns() throws Exception
+    {
+        Path ws = workspace("safety copy", "RImageAnim");
+        Path marker = root.resolve("copy ran");
+        // The page's folder holds a modified RImageAnim.class instead of the editor's copy.
+        Files.delete(ws.resolve("RImageAnim.class"));
+        compileClass(ws, "RImageAnim", markingApplet("RImageAnim", marker));
+        Path page = writePage(ws, "RImageAnim", 120, 80, "ABackColor", "65535", "TotalImages", "0");
+        BufferedImage shot = snapshot(page, 1000);
+        pixels(shot, new int[][] {{0, 0, YELLOW}, {60, 40, YELLOW}, {119, 79, YELLOW}});
+        Check.isTrue(!Files.exists(marker), "the page's RImageAnim.class never ran");
+    }
+
+    static void missingInstalledApplet() throws Exception
+    {
+        Path bare = copyViewer(root.resolve("viewer without applets"));
+        Files.delete(bare.resolve("RTextAnim.class"));
+        Path ws = workspace("safety missing", "RTextAnim");
+        Path page = writePage(ws, "RTextAnim", 120, 80, "Text", "Hi");
+        String[] result =
+            runViewer(bare, "--snapshot", root.resolve("y.png").toString(), page.toString());
+        Check.equal("1", result[0], "exit status");
+        Check.isTrue(result[1].contains("RTextAnim.class is missing from"),
+                     "the message names the missing applet: " + result[1]);
     }
 
     static void deleteTree(Path dir) throws IOException

@@ -1,6 +1,8 @@
+import java.net.URI;
+import java.net.URISyntaxException;
 import java.nio.charset.StandardCharsets;
 
-/** The viewer's reading of our pages. */
+/** The viewer's reading of our pages, where it places the applet, and the links it opens. */
 public class RuvelPageTest
 {
     static final String CRLF = "\r\n";
@@ -30,6 +32,9 @@ public class RuvelPageTest
         Check.run("escaped values", RuvelPageTest::escapes);
         Check.run("parameters belong to the applet", RuvelPageTest::scope);
         Check.run("page encodings", RuvelPageTest::encodings);
+        Check.run("only Ruvel's own applets", RuvelPageTest::ownApplets);
+        Check.run("the applet's place on the page", RuvelPageTest::layout);
+        Check.run("links as a browser sends them", RuvelPageTest::links);
         Check.finish("RuvelPageTest");
     }
 
@@ -41,6 +46,7 @@ public class RuvelPageTest
         Check.equal("150 100 0 0",
                     page.width + " " + page.height + " " + page.hspace + " " + page.vspace,
                     "size and spacing");
+        Check.equal("top", page.align, "alignment");
         Check.equal(
             "{aduration=CONTINUOUS, totalimages=2, image1=Image\\Image1.gif, image2=Image\\Image2.jpg, delay1=100, "
                 + "delay2=300, xpos1=10, xpos2=10, ypos1=10, ypos2=10}",
@@ -134,6 +140,92 @@ public class RuvelPageTest
                     "the first of two equal names, inside the applet");
         Check.equal(null, page.parameter("Delay"), "a parameter without a value");
         Check.equal(null, page.parameter("Music"), "after the applet");
+    }
+
+    static void ownApplets()
+    {
+        String[][] cases = {
+            // code attribute as written, the applet run (empty: refused)
+            {"RImageAnim.class", "RImageAnim"},
+            {"RTextAnim.class", "RTextAnim"},
+            {"RImageAnim", "RImageAnim"},
+            {"\" RTextAnim.class \"", "RTextAnim"},
+            {"Evil.class", ""},
+            {"RImageAnim.class.class", ""},
+            {"rimageanim.class", ""},
+            {"RImageAnim.CLASS", ""},
+            {"Image/RImageAnim.class", ""},
+            {"Image\\RImageAnim.class", ""},
+            {"../RTextAnim.class", ""},
+            {"/tmp/RTextAnim.class", ""},
+            {"ruvel.RImageAnim", ""},
+            {"\"\"", ""},
+        };
+        for (String[] row : cases) {
+            RuvelPage page = RuvelPage.parse("<applet code=" + row[0] + ">\r\n</applet>");
+            String own = page.ownApplet();
+            Check.equal(row[1], own == null ? "" : own, "code=" + row[0]);
+        }
+    }
+
+    static void layout()
+    {
+        String[][] cases = {
+            // applet tag's placement, viewport width, expected "x y pageWidth pageHeight"
+            {"width = 150 height = 100 align = \"top\" hspace = \"0\" vspace = \"0\"", "640",
+             "8 8 166 116"},
+            {"width = 240 height = 100 align = \"middle\" hspace = \"10\" vspace = \"10\"", "640",
+             "18 18 276 136"},
+            {"width = 100 height = 50 align = \"left\" hspace = \"12\" vspace = \"6\"", "640",
+             "20 14 140 78"},
+            {"width = 100 height = 50 align = \"right\" hspace = \"20\" vspace = \"0\"", "640",
+             "512 8 156 66"},
+            {"width = 100 height = 50 align = \" RIGHT \"", "640", "532 8 116 66"},
+            // A right-aligned applet wider than the window keeps its left margin.
+            {"width = 700 height = 50 align = \"right\" hspace = \"5\"", "640", "13 8 726 66"},
+            {"width = 100 height = 50 align = \"absbottom\" hspace = \"3\"", "640", "11 8 122 66"},
+            {"width = 100 height = 50 align = \"\"", "640", "8 8 116 66"},
+            {"width = 100 height = 50", "300", "8 8 116 66"},
+        };
+        for (String[] row : cases) {
+            RuvelPage page =
+                RuvelPage.parse("<applet code=RImageAnim.class " + row[0] + ">\r\n</applet>");
+            int viewport = Integer.parseInt(row[1]);
+            Check.equal(row[2],
+                        page.appletX(viewport) + " " + page.appletY() + " " + page.pageWidth() +
+                            " " + page.pageHeight(),
+                        row[0] + " in " + viewport);
+        }
+    }
+
+    static void links() throws URISyntaxException
+    {
+        String[][] cases = {
+            // address from the applet, address opened
+            {"file:/tmp/my pages/other page.html", "file:///tmp/my%20pages/other%20page.html"},
+            {"file:/tmp/ruvel%20test/a b.html", "file:///tmp/ruvel%20test/a%20b.html"},
+            {"file:///tmp/a.html", "file:///tmp/a.html"},
+            {"http://example.com/caf\u00e9 menu.html?q=a b#top",
+             "http://example.com/caf%C3%A9%20menu.html?q=a%20b#top"},
+            {"https://example.com/\uD83D\uDE00.html", "https://example.com/%F0%9F%98%80.html"},
+            {"http://example.com/a\"<>^`{|}.html",
+             "http://example.com/a%22%3C%3E%5E%60%7B%7C%7D.html"},
+            {"http://example.com/100%.html?x=%zz", "http://example.com/100%25.html?x=%25zz"},
+            {"http://example.com/a#b#c", "http://example.com/a#b%23c"},
+            {"http://example.com/list[1].html", "http://example.com/list%5B1%5D.html"},
+            {"http://[::1]:8080/x y", "http://[::1]:8080/x%20y"},
+            {"http://b\u00fccher.example:81/", "http://xn--bcher-kva.example:81/"},
+            {"http://example.com\\dir\\page.html?a\\b", "http://example.com/dir/page.html?a%5Cb"},
+            {"mailto:Jane Doe <jane@example.com>?subject=Hi there",
+             "mailto:Jane%20Doe%20%3Cjane@example.com%3E?subject=Hi%20there"},
+            {" http://example.com/a\tb\r\nc ", "http://example.com/abc"},
+            {"https://example.com/wiki/Java_applet", "https://example.com/wiki/Java_applet"},
+        };
+        for (String[] row : cases) {
+            String address = RuvelPage.browserAddress(row[0]);
+            Check.equal(row[1], address, "address of " + row[0]);
+            Check.equal(address, new URI(address).toString(), "a URI as it is: " + address);
+        }
     }
 
     static void encodings()

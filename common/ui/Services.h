@@ -14,9 +14,10 @@ class QWidget;
 // script them.
 namespace ruvel::ui {
 
-// True when a display to show windows on can be reached. Without one Qt stops with a message
-// about its platform plugins, which tells a user nothing, so the programs say it plainly.
-bool displayAvailable();
+// True when a display to show windows on can be reached, or the command line names one with
+// Qt's own -platform or -display option. Without one Qt stops with a message about its platform
+// plugins, which tells a user nothing, so the programs say it plainly.
+bool displayAvailable(int argc = 0, const char *const *argv = nullptr);
 
 // The application title: the caption of every message box.
 QString applicationTitle();

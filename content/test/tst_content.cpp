@@ -115,16 +115,19 @@ void TestContent::demoSoundsAreShortDistinctAuFiles()
     for (int n = 1; n <= 10; ++n) {
         const QString name = u"Sound%1.au"_s.arg(n);
         const QByteArray bytes = readAll(name);
-        QVERIFY2(bytes.size() > 24, qPrintable(name));
+        // The standard header: six words, then an annotation of at least four bytes ending in
+        // NUL; a header of 24 bytes makes sox and other readers warn.
+        QVERIFY2(bytes.size() > 28, qPrintable(name));
         const AuHeader h = auHeader(bytes);
         QCOMPARE(h.magic, 0x2e736e64u);
-        QCOMPARE(h.offset, 24u);
-        QCOMPARE(qint64(h.size), qint64(bytes.size()) - 24);
+        QCOMPARE(h.offset, 28u);
+        QCOMPARE(qint64(h.size), qint64(bytes.size()) - 28);
+        QCOMPARE(bytes.at(27), '\0');
         QVERIFY2(h.encoding == 1 || h.encoding == 3, qPrintable(name));
         QCOMPARE(h.rate, 8000u);
         QCOMPARE(h.channels, 1u);
 
-        const QByteArray data = bytes.mid(24);
+        const QByteArray data = bytes.mid(28);
         const int bytesPerSample = h.encoding == 1 ? 1 : 2;
         const double seconds = double(data.size()) / bytesPerSample / h.rate;
         QVERIFY2(seconds >= 0.2 && seconds <= 0.5,
@@ -195,6 +198,17 @@ void TestContent::demoPages()
     }
     for (const QString &name : absent)
         QVERIFY2(!params.count(name), qPrintable(page + u" has "_s + name));
+
+    // Its web page beside it: an HTML5 document around the very same applet element, in ASCII.
+    const QByteArray web = readAll(page.chopped(5) + u"-web.html"_s);
+    QVERIFY2(web.startsWith("<!DOCTYPE html>\r\n<html lang=\"en\">\r\n"), qPrintable(page));
+    QVERIFY(web.contains("<script src=\"ruvel-player.js\" defer></script>\r\n"));
+    const QByteArray bytes = text.toLatin1();
+    const qsizetype from = bytes.indexOf("<applet ");
+    const qsizetype to = bytes.indexOf("</applet>\r\n") + 11;
+    QVERIFY(web.contains("\r\n<body>\r\n" + bytes.mid(from, to - from) + "</body>\r\n</html>\r\n"));
+    for (const char c : web + bytes)
+        QVERIFY2(uchar(c) < 128, qPrintable(page + u" holds a byte above 127"_s));
 }
 
 // The installer copies the pages into Demo/ with Image1.gif .. Image10.gif in Demo/Image and

@@ -304,15 +304,19 @@ public final class MakeDemoMedia {
         return 1;
     }
 
-    // The Sun/NeXT audio file: a 24-byte big-endian header, then the samples.
+    // The Sun/NeXT audio file: the standard 28-byte big-endian header, whose last four bytes
+    // are the annotation field (an empty, NUL-filled text here), then the samples.
+    static final int AU_HEADER_SIZE = 28;
+
     static byte[] auFile(double[] samples) {
         ByteArrayOutputStream out = new ByteArrayOutputStream();
         writeInt(out, 0x2e736e64);      // ".snd"
-        writeInt(out, 24);              // offset of the data
+        writeInt(out, AU_HEADER_SIZE);  // offset of the data
         writeInt(out, samples.length);  // data size in bytes (one byte per sample)
         writeInt(out, 1);               // encoding: 8-bit G.711 mu-law
         writeInt(out, SAMPLE_RATE);
         writeInt(out, 1);               // channels
+        writeInt(out, 0);               // annotation
         for (double v : samples) {
             out.write(muLaw((int) Math.round(Math.max(-1, Math.min(1, v)) * 32767)));
         }

@@ -81,11 +81,13 @@ void OpenBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogR
     openProjectFile(*chosen, target);
 }
 
-void openProjectFile(const QString &chosenName, ProjectTarget &target)
+void openProjectFile(const QString &chosenName, ProjectTarget &target, ExtensionCase extensionCase)
 {
     target.disableNewAndOpen();
     const QString path = absolutePath(chosenName);
-    readProjectFile(path, projectExtension(path), target);
+    const QString extension = projectExtension(path);
+    readProjectFile(path, extensionCase == ExtensionCase::Any ? extension.toUpper() : extension,
+                    target);
 }
 
 } // namespace ruvel

@@ -116,6 +116,9 @@ void writeProjectFile(const QString &path, const DocumentValues &values)
     // and a failed save removes the new file again. The writes are unbuffered because a short
     // write (a full disk) inside a buffered flush does not stop commit() from renaming the
     // truncated file over the old one; unbuffered, write() reports the short count itself.
+    // In a folder the user cannot write to (a shared folder), a writable project file is still
+    // saved, in place: only then is the temporary file impossible.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         fail(file.errorString());
     if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {

@@ -53,7 +53,8 @@ TForm1 *EditorProgram::createEditor()
     if (std::exchange(firstEditor_, false) && !options_.projectFile.isEmpty()) {
         // Opened once the editor window is shown and active, as if Open had been chosen in it.
         QTimer::singleShot(0, editor, [editor, file = options_.projectFile, this] {
-            ui::guard(*services_.boxes, editor, [editor, &file] { editor->OpenFile(file); });
+            ui::guard(*services_.boxes, editor,
+                      [editor, &file] { editor->OpenFile(file, ExtensionCase::Any); });
         });
     }
     return editor;

@@ -466,10 +466,10 @@ void TForm1::OpenBtnClick()
         OpenFile(OpenDialog1.fileName);
 }
 
-void TForm1::OpenFile(const QString &fileName)
+void TForm1::OpenFile(const QString &fileName, ExtensionCase extensionCase)
 {
     try {
-        openProjectFile(fileName, *this);
+        openProjectFile(fileName, *this, extensionCase);
     } catch (...) {
         // A damaged file leaves a window half filled with New and Open disabled; the message
         // comes first, then the window goes as Close Current Animation would take it.

@@ -2,6 +2,7 @@
 
 #include "editor/document/Document.h"
 #include "editor/document/FrameNavigation.h"
+#include "editor/project/ProjectCommands.h"
 #include "editor/project/ProjectTarget.h"
 #include "editor/window/EditorContext.h"
 #include "editor/window/EditorOpenDialog.h"
@@ -58,7 +59,7 @@ public:
     // What Open does once a name was chosen: reads that project file into this window. A file
     // that cannot be read shows the error box and closes the window, as Close Current Animation
     // does, so the loading window gives a fresh one.
-    void OpenFile(const QString &fileName);
+    void OpenFile(const QString &fileName, ExtensionCase extensionCase = ExtensionCase::Exact);
     // Add Images: one frame for each file chosen in a multi-selection image dialog.
     void AddImagesMenuClick();
     // Appends one frame per file, in the given order, through Next's rule with the Delay, X and

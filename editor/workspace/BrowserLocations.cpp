@@ -50,7 +50,18 @@ QString BrowserLocations::line(int number) const
 
 void BrowserLocations::write(const QStringList &lines) const
 {
+    // Each location is one line of the file: a line break inside one would split it and push
+    // the other browser's line out.
+    for (const QString &text : lines) {
+        if (text.contains(u'\r') || text.contains(u'\n'))
+            throw Error(QStringLiteral("The browser location \"%1\" holds a line break; a "
+                                       "location must be a single line")
+                            .arg(QString(text).replace(u'\r', u' ').replace(u'\n', u' ')));
+    }
     QSaveFile file(path_);
+    // A browser.txt an administrator prepared in a folder the user cannot write to is still
+    // rewritten, in place, when the file itself is writable.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         throw Error(QStringLiteral("Cannot create file %1").arg(path_));
     QStringEncoder encode(QStringEncoder::System);

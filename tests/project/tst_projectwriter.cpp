@@ -1,6 +1,7 @@
 #include "common/Error.h"
 #include "editor/project/ProjectWriter.h"
 #include "tests/project/ProjectSamples.h"
+#include "tests/support/OrdinaryUser.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -92,6 +93,7 @@ private slots:
     void replacesLongerFile();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+    void closedFolderSavesTheFileInPlace();
 };
 
 void ProjectWriterTest::wholeFiles_data()
@@ -256,6 +258,35 @@ void ProjectWriterTest::replacesLongerFile()
     QCOMPARE(readFile(path), crlf(textLines));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("clip.RTA")});
+}
+
+void ProjectWriterTest::closedFolderSavesTheFileInPlace()
+{
+    // A project in a shared folder the user cannot create files in, the file itself writable.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/clip.RTA");
+    QVERIFY(writeBytes(path, QByteArray(4000, 'x')));
+    const auto readAndEnter = QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                              QFileDevice::ReadOther | QFileDevice::ExeOwner |
+                              QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), readAndEnter | QFileDevice::WriteOwner));
+    QVERIFY(QFile::setPermissions(folder, readAndEnter));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther));
+    const bool saved = runAsOrdinaryUser([&] {
+        try {
+            writeProjectFile(path, textDocument());
+            return true;
+        } catch (const Error &) {
+            return false;
+        }
+    });
+    QFile::setPermissions(folder, readAndEnter | QFileDevice::WriteOwner);
+    QVERIFY(saved);
+    QCOMPARE(readFile(path), crlf(textLines));
 }
 
 void ProjectWriterTest::failedWriteKeepsOldFile_data()

@@ -2,16 +2,21 @@
 // (EditorProgram) with real editor windows over scripted services.
 #include "common/Error.h"
 #include "common/ui/testing/FakeServices.h"
+#include "editor/project/ProjectWriter.h"
 #include "editor/window/RunEditor.h"
 #include "editor/window/TForm1.h"
 #include "editor/window/TForm3.h"
 #include "editor/window/TMainForm.h"
+#include "tests/project/ProjectSamples.h"
+#include "tests/support/TestFiles.h"
+#include "tests/window/tst_form1_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -157,6 +162,10 @@ private slots:
     void editorCreationFailure_isShownAndTriedAgain();
     void closingLoadingWindow_endsProgram();
     void exitInEditor_endsProgram();
+    void projectFile_opensInFirstEditorAsOpenWould_data();
+    void projectFile_opensInFirstEditorAsOpenWould();
+    void projectFile_thatCannotBeOpened_isReportedAsOpenWould_data();
+    void projectFile_thatCannotBeOpened_isReportedAsOpenWould();
 };
 
 void StartupTest::startUp_splashThenLoadingWindowThenEditor_data()
@@ -444,6 +453,73 @@ void StartupTest::exitInEditor_endsProgram()
     QVERIFY(exit);
     QCOMPARE(runUntilEnded(editor, [exit] { exit->click(); }), 0);
     QVERIFY(!fixture.fakes.boxes.calls.size());
+}
+
+void StartupTest::projectFile_opensInFirstEditorAsOpenWould_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("image");
+    QTest::newRow("image animation") << "clip.RIA" << true;
+    QTest::newRow("lower-case extension") << "clip.ria" << true;
+    QTest::newRow("text animation, mixed case") << "words.Rta" << false;
+}
+
+void StartupTest::projectFile_opensInFirstEditorAsOpenWould()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, image);
+    QTemporaryDir dir;
+    const DocumentValues document = image ? testing::imageDocument() : testing::textDocument();
+    const QString file = dir.filePath(name);
+    writeProjectFile(file, document);
+    // The same file chosen in Open, under the name the dialog's filter shows.
+    const QString chosen = dir.filePath(image ? "chosen.RIA" : "chosen.RTA");
+    writeProjectFile(chosen, document);
+    Editor viaOpen;
+    viaOpen.fakes.files.openAnswers.push_back(chosen);
+    viaOpen.button("OpenBtn")->click();
+    QVERIFY(viaOpen.fakes.boxes.calls.isEmpty());
+
+    Fixture fixture(nullptr, file);
+    fixture.form->show();
+    QTRY_COMPARE(fixture.form->editors().size(), 1);
+    auto *editor = qobject_cast<TForm1 *>(fixture.form->currentEditor());
+    QVERIFY(editor);
+    QTRY_VERIFY(!editor->findChild<QAbstractButton *>(QStringLiteral("OpenBtn"))->isEnabled());
+    QVERIFY2(fixture.fakes.boxes.calls.isEmpty(),
+             qPrintable(fixture.fakes.boxes.errors().join(QLatin1Char('|'))));
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->documentValues().kind, document.kind);
+    QCOMPARE(projectBytes(editor->documentValues()), projectBytes(viaOpen.form->documentValues()));
+    QCOMPARE(fixture.program->record().FrameCount, viaOpen.record.FrameCount);
+    QCOMPARE(fixture.form->windowTitle(), QStringLiteral("Ruvel Ready!"));
+}
+
+void StartupTest::projectFile_thatCannotBeOpened_isReportedAsOpenWould_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: no such file
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not a number where one belongs")
+        << testing::crlf(testing::replaced(testing::imageLines, 6, QStringLiteral("abc")));
+}
+
+void StartupTest::projectFile_thatCannotBeOpened_isReportedAsOpenWould()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("clip.RIA"));
+    if (!bytes.isEmpty())
+        writeFile(file, bytes);
+    Editor viaOpen;
+    viaOpen.fakes.files.openAnswers.push_back(file);
+    viaOpen.button("OpenBtn")->click();
+    QCOMPARE(viaOpen.fakes.boxes.errors().size(), 1);
+
+    Fixture fixture(nullptr, file);
+    fixture.form->show();
+    QTRY_COMPARE(fixture.fakes.boxes.errors(), viaOpen.fakes.boxes.errors());
+    QWidget *editor = fixture.form->currentEditor();
+    QVERIFY(editor && editor->isVisible());
 }
 
 QTEST_MAIN(StartupTest)

@@ -1,8 +1,10 @@
+#include "common/Error.h"
+#include "common/ui/testing/FakeServices.h"
 #include "editor/workspace/BrowserLocationDialog.h"
 #include "editor/workspace/BrowserLocations.h"
-#include "common/ui/testing/FakeServices.h"
 #include "editor/workspace/TOKBottomDlg.h"
 #include "editor/workspace/TOKBottomDlg1.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/TestFiles.h"
 
 #include <QApplication>
@@ -23,6 +25,7 @@
 #endif
 
 using namespace ruvel;
+using namespace Qt::StringLiterals;
 using ruvel::ui::testing::FakeServices;
 
 namespace {
@@ -96,6 +99,9 @@ private slots:
     void write_clearsAttributes();
     void write_failureKeepsOldFile_data();
     void write_failureKeepsOldFile();
+    void write_closedFolderRewritesTheFileInPlace();
+    void write_lineBreakInALocationIsRefused_data();
+    void write_lineBreakInALocationIsRefused();
 };
 
 void BrowserLocationsTest::file_afterDialogSequences_data()
@@ -399,8 +405,6 @@ void BrowserLocationsTest::write_failureKeepsOldFile_data()
 {
     QTest::addColumn<QString>("cause");
     QTest::addColumn<QString>("message");
-    QTest::newRow("directory not writable") << "directory"
-                                            << "Cannot create file %1.";
 #ifdef Q_OS_UNIX
     QTest::newRow("write cut short") << "short"
                                      << "Cannot write file %1.";
@@ -418,20 +422,6 @@ void BrowserLocationsTest::write_failureKeepsOldFile()
     control<QLineEdit>(w.nn.get(), "Edit1")->setText(w.browsers.value(QStringLiteral("nn2")));
     auto *okButton = control<QPushButton>(w.nn.get(), "OKBtn");
 
-    if (cause == QLatin1String("directory")) {
-        const QString dir = QDir::fromNativeSeparators(w.program);
-        QVERIFY(QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        QFile probe(dir + QStringLiteral("probe"));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ExeOwner);
-            QSKIP("this user writes into read-only directories");
-        }
-        QTest::mouseClick(okButton, Qt::LeftButton);
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                       QFileDevice::ExeOwner);
-    }
 #ifdef Q_OS_UNIX
     if (cause == QLatin1String("short")) {
         // Files this process writes may hold only a few bytes: the new file breaks off.
@@ -451,6 +441,67 @@ void BrowserLocationsTest::write_failureKeepsOldFile()
     QCOMPARE(readFile(w.file()), old);
     QCOMPARE(QDir(w.program).entryList(QDir::Files), QStringList{QStringLiteral("browser.txt")});
     QVERIFY(w.nn->isVisible());
+}
+
+void BrowserLocationsTest::write_closedFolderRewritesTheFileInPlace()
+{
+    // An administrator prepared a writable browser.txt in a folder the user cannot write to.
+    World w;
+    writeFile(w.file(), w.expand("{nn}\r\n{ie}\r\n"));
+    const auto all = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                     QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(w.temp.path(), all | QFileDevice::WriteOwner));
+    QVERIFY(QFile::setPermissions(QDir::fromNativeSeparators(w.program), all));
+    QVERIFY(QFile::setPermissions(w.file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadOther | QFileDevice::WriteOther));
+    const QString nn2 = w.browsers.value(QStringLiteral("nn2"));
+    const QString ie = w.browsers.value(QStringLiteral("ie"));
+    const bool written = runAsOrdinaryUser([&] {
+        try {
+            BrowserLocations(w.program).write({nn2, ie});
+            return true;
+        } catch (const Error &) {
+            return false;
+        }
+    });
+    QFile::setPermissions(QDir::fromNativeSeparators(w.program), all | QFileDevice::WriteOwner);
+    QVERIFY(written);
+    QCOMPARE(readFile(w.file()), w.expand("{nn2}\r\n{ie}\r\n"));
+}
+
+void BrowserLocationsTest::write_lineBreakInALocationIsRefused_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("breakText");
+    QTest::newRow("Netscape, LF") << "NN"
+                                  << "\n";
+    QTest::newRow("Internet Explorer, CR") << "IE"
+                                           << "\r";
+    QTest::newRow("Netscape, CR LF") << "NN"
+                                     << "\r\n";
+}
+
+void BrowserLocationsTest::write_lineBreakInALocationIsRefused()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, breakText);
+    World w;
+    const QByteArray old = w.expand("{nn}\r\n{ie}\r\n");
+    writeFile(w.file(), old);
+    // A program whose file name holds a line break, as a browse dialog can return it.
+    const QString odd = w.program + QStringLiteral("web") + breakText + QStringLiteral("browser");
+    writeFile(odd, "program");
+    BrowserLocationDialog *dialog = w.dialog(which);
+    dialog->show();
+    control<QLineEdit>(dialog, "Edit1")->setText(odd);
+    QTest::mouseClick(control<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
+
+    QCOMPARE(w.fakes.boxes.errors().size(), 1);
+    QVERIFY2(w.fakes.boxes.errors().first().contains(u"holds a line break"_s),
+             qPrintable(w.fakes.boxes.errors().first()));
+    // browser.txt keeps its two lines, the other browser's among them.
+    QCOMPARE(readFile(w.file()), old);
+    QVERIFY(dialog->isVisible());
 }
 
 QTEST_MAIN(BrowserLocationsTest)
