@@ -10,24 +10,9 @@
 
 namespace ruvel {
 
-namespace {
-
-QString fileNamePart(const QString &source)
-{
-    qsizetype cut = source.lastIndexOf(platform::separator());
-    if (platform::hasDriveLetters()) {
-        cut =
-            std::max({cut, source.lastIndexOf(QLatin1Char('\\')),
-                      source.lastIndexOf(QLatin1Char('/')), source.lastIndexOf(QLatin1Char(':'))});
-    }
-    return source.mid(cut + 1);
-}
-
-} // namespace
-
 QString copyTargetPath(const QString &source, const QString &destination)
 {
-    const QString name = fileNamePart(source);
+    const QString name = source.mid(platform::fileNameStart(source));
     if (HasAttributes(destination, platform::Directory))
         return destination + platform::separator() + name;
     return destination + name;

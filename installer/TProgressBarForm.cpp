@@ -1,12 +1,10 @@
 #include "installer/TProgressBarForm.h"
 
+#include "common/ui/WindowPlacement.h"
+
+#include "ui_TProgressBarForm.h"
+
 #include <QEvent>
-#include <QFrame>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QScreen>
 #include <QTimer>
 
 namespace ruvel::installer {
@@ -15,26 +13,6 @@ namespace {
 
 constexpr int kStep = 5;
 
-QLabel *label(const QString &caption, int left, int top, QWidget *parent, const char *name)
-{
-    auto *result = new QLabel(caption, parent);
-    result->setObjectName(QLatin1String(name));
-    result->move(left, top);
-    result->adjustSize();
-    return result;
-}
-
-QLineEdit *fileEdit(const QString &text, QWidget *parent, int top, const char *name)
-{
-    auto *edit = new QLineEdit(text, parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setFrame(false);
-    // Only shows the pair; a text cursor blinking in it would suggest typing.
-    edit->setFocusPolicy(Qt::NoFocus);
-    edit->setGeometry(95, top, 257, 15);
-    return edit;
-}
-
 } // namespace
 
 TProgressBarForm::TProgressBarForm(ui::Services services, QString sourceDirectory,
@@ -42,35 +20,15 @@ TProgressBarForm::TProgressBarForm(ui::Services services, QString sourceDirector
                                    QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(services),
       sourceDirectory_(std::move(sourceDirectory)), installDirectory_(std::move(installDirectory)),
-      endProgram_(std::move(endProgram))
+      endProgram_(std::move(endProgram)), ui(std::make_unique<Ui::TProgressBarForm>())
 {
-    setObjectName(QStringLiteral("TProgressBarForm"));
-    setWindowTitle(QStringLiteral("  "));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    setFixedSize(413, 124);
-
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(6);
-    Panel1->setGeometry(rect());
-
-    Label1 = label(QStringLiteral("Copying Files:"), 25, 24, Panel1, "Label1");
-    ProgressBar1 = new QProgressBar(Panel1);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(95, 24, 265, 15);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    Label2 = label(QStringLiteral("Source:"), 25, 64, Panel1, "Label2");
-    SourceFile = fileEdit(QStringLiteral("SourceFile"), Panel1, 64, "SourceFile");
-    Label3 = label(QStringLiteral("Destination:"), 25, 88, Panel1, "Label3");
-    DestinationFile = fileEdit(QStringLiteral("DestinationFile"), Panel1, 88, "DestinationFile");
-
+    ui->setupUi(this);
     fitLabels();
-    centreOnScreen();
+    ui::centreOnScreen(this);
     show();
 }
+
+TProgressBarForm::~TProgressBarForm() = default;
 
 void TProgressBarForm::fitLabels()
 {
@@ -81,21 +39,15 @@ void TProgressBarForm::fitLabels()
     auto widest = [&] {
         const QFontMetrics metrics(shown);
         int width = 0;
-        for (const QLabel *label : {Label1, Label2, Label3})
+        for (const QLabel *label : {ui->Label1, ui->Label2, ui->Label3})
             width = qMax(width, metrics.horizontalAdvance(label->text()));
         return width;
     };
     while (widest() > kRoom && shown.pointSizeF() > 5)
         shown.setPointSizeF(shown.pointSizeF() - 0.5);
     setFont(shown);
-    for (QLabel *label : {Label1, Label2, Label3})
+    for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3})
         label->adjustSize();
-}
-
-void TProgressBarForm::centreOnScreen()
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
 }
 
 bool TProgressBarForm::event(QEvent *event)
@@ -150,14 +102,15 @@ void TProgressBarForm::RestoreLongNames(const QString &directory)
 
 void TProgressBarForm::ShowCopyPair(const QString &source, const QString &destination)
 {
-    SourceFile->setText(source);
-    DestinationFile->setText(destination);
+    ui->SourceFile->setText(source);
+    ui->DestinationFile->setText(destination);
     pause(350);
 }
 
 void TProgressBarForm::Step()
 {
-    ProgressBar1->setValue(qMin(ProgressBar1->value() + kStep, ProgressBar1->maximum()));
+    ui->ProgressBar1->setValue(
+        qMin(ui->ProgressBar1->value() + kStep, ui->ProgressBar1->maximum()));
     repaint();
 }
 

@@ -1,21 +1,21 @@
 #pragma once
 
-#include "installer/CopyPlan.h"
 #include "common/ui/Services.h"
+#include "installer/CopyPlan.h"
 
 #include <QWidget>
 #include <functional>
-
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
+#include <memory>
 
 namespace ruvel::installer {
 
+namespace Ui {
+class TProgressBarForm;
+}
+
 // The borderless progress window: copies the product from the source directory into the
 // installation directory, showing each file pair and the overall progress, then reports
-// success and ends the installer.
+// success and ends the installer. The layout is TProgressBarForm.ui.
 class TProgressBarForm : public QWidget, private CopyProgress
 {
     Q_OBJECT
@@ -24,6 +24,7 @@ public:
     // `endProgram` ends the installer with an exit code: 0 after success, 1 after a failed copy.
     TProgressBarForm(ui::Services services, QString sourceDirectory, QString installDirectory,
                      std::function<void(int)> endProgram, QWidget *parent = nullptr);
+    ~TProgressBarForm() override;
 
     // Runs the whole installation once; later calls do nothing.
     void FormActivate();
@@ -35,14 +36,6 @@ public:
     QString sourceDirectory() const { return sourceDirectory_; }
     QString installDirectory() const { return installDirectory_; }
 
-    QFrame *Panel1;
-    QLabel *Label1;
-    QProgressBar *ProgressBar1;
-    QLabel *Label2;
-    QLineEdit *SourceFile;
-    QLabel *Label3;
-    QLineEdit *DestinationFile;
-
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -50,7 +43,6 @@ protected:
 private:
     void runSequence();
     void fitLabels();
-    void centreOnScreen();
 
     void showCopyPair(const QString &source, const QString &destination) override;
     void step() override;
@@ -62,6 +54,7 @@ private:
     QString installDirectory_;
     std::function<void(int)> endProgram_;
     bool started_ = false;
+    std::unique_ptr<Ui::TProgressBarForm> ui;
 };
 
 } // namespace ruvel::installer

@@ -9,6 +9,8 @@
 #include <QStorageInfo>
 #include <QUrl>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -19,6 +21,16 @@ namespace ruvel::platform {
 QChar separator()
 {
     return QDir::separator();
+}
+
+qsizetype fileNameStart(const QString &path)
+{
+    qsizetype cut = path.lastIndexOf(separator());
+    if (hasDriveLetters()) {
+        cut = std::max({cut, path.lastIndexOf(QLatin1Char('\\')),
+                        path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char(':'))});
+    }
+    return cut + 1;
 }
 
 QString programDirectory()

@@ -20,6 +20,10 @@ constexpr bool hasDriveLetters()
 #endif
 }
 
+// Where the file name starts in `path`: the index just past the last separator (and, on systems
+// with drive letters, past the last '\\', '/' or drive colon); 0 when the path has none.
+qsizetype fileNameStart(const QString &path);
+
 // The directory of the running program, ending with the separator.
 QString programDirectory();
 

@@ -398,13 +398,8 @@ void writePages(const DocumentValues &values, qint32 stagedImageCount,
 
 QString extensionOf(const QString &path)
 {
-    qsizetype cut = path.lastIndexOf(platform::separator());
-    if (platform::hasDriveLetters()) {
-        cut = std::max({cut, path.lastIndexOf(QLatin1Char('\\')),
-                        path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char(':'))});
-    }
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return dot > cut ? path.mid(dot) : QString();
+    return dot >= platform::fileNameStart(path) ? path.mid(dot) : QString();
 }
 
 QString webPagePath(const DocumentValues &values)

@@ -1,5 +1,7 @@
 #include "editor/window/ButtonPictures.h"
 
+#include "common/ui/Pictures.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,8 +19,6 @@ const QColor kPaper(255, 255, 250);
 const QColor kSky(96, 160, 230);
 const QColor kHill(60, 150, 70);
 const QColor kSun(250, 200, 40);
-const QColor kFolder(236, 190, 70);
-const QColor kFolderDark(196, 140, 30);
 const QColor kBlue(40, 90, 190);
 const QColor kGreen(40, 150, 60);
 const QColor kRed(210, 50, 40);
@@ -128,15 +128,9 @@ void draw(QPainter &p, Picture picture)
         p.drawLine(QPointF(5, 12.5), QPointF(12, 12.5));
         break;
     }
-    case Picture::Open: {
-        p.setPen(outline());
-        p.setBrush(kFolderDark);
-        p.drawPolygon(
-            QPolygonF({{1.5, 3.5}, {6, 3.5}, {7.5, 5}, {13.5, 5}, {13.5, 13.5}, {1.5, 13.5}}));
-        p.setBrush(kFolder);
-        p.drawPolygon(QPolygonF({{1.5, 13.5}, {4, 7.5}, {15, 7.5}, {12.5, 13.5}}));
+    case Picture::Open:
+        ui::pictures::drawFolder(p);
         break;
-    }
     case Picture::Save: {
         p.setPen(outline());
         p.setBrush(kBlue);

@@ -1,21 +1,25 @@
 #include "editor/window/HelpWindow.h"
 
+#include "ui_HelpWindow.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QStyle>
 #include <QUrl>
 
 namespace ruvel {
 
-HelpWindow::HelpWindow(QWidget *parent) : QTextBrowser(parent)
+HelpWindow::HelpWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<::Ui::HelpWindow>())
 {
-    setObjectName(QStringLiteral("HelpWindow"));
-    setWindowFlag(Qt::Window);
+    ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Ruvel Help"));
-    setOpenExternalLinks(true);
-    resize(800, 600);
+    ui->BackBtn->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    ui->ForwardBtn->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
 }
+
+HelpWindow::~HelpWindow() = default;
 
 bool HelpWindow::load(const QString &helpFile)
 {
@@ -24,11 +28,11 @@ bool HelpWindow::load(const QString &helpFile)
         return false;
     // The file's extension says nothing to the browser; its content is HTML.
     const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
-    if (source() == url)
-        reload(); // shown again: the file as it is now
+    if (ui->HelpViewer->source() == url)
+        ui->HelpViewer->reload(); // shown again: the file as it is now
     else
-        setSource(url, QTextDocument::HtmlResource);
-    const QString title = documentTitle();
+        ui->HelpViewer->setSource(url, QTextDocument::HtmlResource);
+    const QString title = ui->HelpViewer->documentTitle();
     setWindowTitle(title.isEmpty() ? QStringLiteral("Ruvel Help") : title);
     return true;
 }

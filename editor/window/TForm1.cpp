@@ -558,8 +558,8 @@ void TForm1::WebMenuClick()
 
 void TForm1::XYBtnClick()
 {
-    TXYForm::XYBtnClick(this, ui->AppletWidth->text(), ui->AppletHeight->text(), ui->XPos->text(),
-                        ui->YPos->text());
+    TXYForm::XYBtnClick(this, *context_.services.boxes, ui->AppletWidth->text(),
+                        ui->AppletHeight->text(), ui->XPos->text(), ui->YPos->text());
 }
 
 void TForm1::About1Click()

@@ -1,25 +1,29 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
-class QFrame;
-class QLabel;
+namespace Ui {
+class TForm3;
+}
 
 namespace ruvel {
 
 // The splash window shown while the program starts: a small borderless silver panel with the
-// product name and version. It shows itself when created; the loading window destroys it.
+// product name and version. The layout is TForm3.ui. It shows itself when created; the loading
+// window destroys it.
 class TForm3 : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit TForm3(QWidget *parent = nullptr);
+    ~TForm3() override;
 
-    QFrame *Panel1 = nullptr;
-    QLabel *Label1 = nullptr; // "Ruvel"
-    QLabel *Label2 = nullptr; // "Version: 2.15"
-    QLabel *Label3 = nullptr; // the one-line notice
+private:
+    void fitLabels();
+
+    std::unique_ptr<::Ui::TForm3> ui;
 };
 
 } // namespace ruvel

@@ -1,17 +1,14 @@
 #include "editor/workspace/BrowserLocationDialog.h"
 
-#include "editor/workspace/DialogPictures.h"
 #include "common/platform/Platform.h"
+#include "common/ui/Pictures.h"
+#include "common/ui/WindowPlacement.h"
+
+#include "ui_BrowserLocationDialog.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScreen>
-#include <QToolButton>
 
 namespace ruvel {
 
@@ -20,7 +17,7 @@ QString browserProgramFilter()
     const QString exe = QStringLiteral("EXE Files(*.exe)|*.exe");
     if (platform::hasDriveLetters())
         return exe;
-    return exe + QStringLiteral("|All Files(*)|*");
+    return QStringLiteral("All Files(*)|*|") + exe;
 }
 
 BrowserLocationDialog::BrowserLocationDialog(Browser browser, const QString &labelText,
@@ -28,74 +25,38 @@ BrowserLocationDialog::BrowserLocationDialog(Browser browser, const QString &lab
                                              const QString &programDirectory,
                                              const ui::Services &services, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), browser_(browser),
-      browseTitle_(browseTitle), locations_(programDirectory), services_(services)
+      browseTitle_(browseTitle), programDirectory_(programDirectory), locations_(programDirectory),
+      services_(services), ui(std::make_unique<::Ui::BrowserLocationDialog>())
 {
-    setWindowTitle(QStringLiteral("Browser Location Setting"));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    setFixedSize(327, 155);
-    buildControls(labelText);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    // Esc ends the dialog through reject(), as Cancel does.
+    ui->setupUi(this);
+    ui->Label1->setText(labelText);
+    ui->SpeedButton1->setIcon(ui::pictures::folderIcon());
+    ui::centreOnScreen(this);
+    connectHandlers();
+}
+
+BrowserLocationDialog::~BrowserLocationDialog() = default;
+
+void BrowserLocationDialog::connectHandlers()
+{
+    auto &boxes = *services_.boxes;
     // Qt reports a typed change as edited just before it reports the change itself.
-    connect(Edit1, &QLineEdit::textEdited, this, [this] { typing_ = true; });
-    connect(Edit1, &QLineEdit::textChanged, this,
-            [this] { handle(&BrowserLocationDialog::Edit1Change); });
-    connect(SpeedButton1, &QToolButton::clicked, this,
-            [this] { handle(&BrowserLocationDialog::SpeedButton1Click); });
-    connect(OKBtn, &QPushButton::clicked, this,
-            [this] { handle(&BrowserLocationDialog::OKBtnClick); });
-    connect(CancelBtn, &QPushButton::clicked, this,
-            [this] { handle(&BrowserLocationDialog::CancelBtnClick); });
-}
-
-void BrowserLocationDialog::buildControls(const QString &labelText)
-{
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(16, 8, 297, 97);
-
-    Label1 = new QLabel(labelText, this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont underlined = font();
-    underlined.setUnderline(true);
-    Label1->setFont(underlined);
-    Label1->setGeometry(32, 28, 260, 16);
-
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(32, 56, 233, 21);
-
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setIcon(pictures::browsePicture());
-    SpeedButton1->setToolTip(QStringLiteral("Browse"));
-    SpeedButton1->setGeometry(272, 54, 25, 25);
-
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(79, 118, 75, 25);
-    OKBtn->setDefault(true);
-    OKBtn->setEnabled(false);
-
-    // Esc ends the dialog through reject(), as this button does.
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(173, 118, 75, 25);
-}
-
-void BrowserLocationDialog::handle(void (BrowserLocationDialog::*handler)())
-{
-    ui::guard(*services_.boxes, this, [this, handler] { (this->*handler)(); });
+    connect(ui->Edit1, &QLineEdit::textEdited, this, [this] { typing_ = true; });
+    connect(ui->Edit1, &QLineEdit::textChanged, this,
+            ui::guarded(boxes, this, &BrowserLocationDialog::Edit1Change));
+    connect(ui->SpeedButton1, &QToolButton::clicked, this,
+            ui::guarded(boxes, this, &BrowserLocationDialog::SpeedButton1Click));
+    connect(ui->OKBtn, &QPushButton::clicked, this,
+            ui::guarded(boxes, this, &BrowserLocationDialog::OKBtnClick));
+    connect(ui->CancelBtn, &QPushButton::clicked, this,
+            ui::guarded(boxes, this, &BrowserLocationDialog::CancelBtnClick));
 }
 
 void BrowserLocationDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    handle(&BrowserLocationDialog::FormActivate);
+    ui::guarded(*services_.boxes, this, &BrowserLocationDialog::FormActivate)();
 }
 
 void BrowserLocationDialog::changeEvent(QEvent *event)
@@ -113,7 +74,7 @@ void BrowserLocationDialog::changeEvent(QEvent *event)
     const QWidget *from = leftFor_;
     leftFor_ = nullptr;
     if (from && !ownsWindow(from))
-        handle(&BrowserLocationDialog::FormActivate);
+        ui::guarded(*services_.boxes, this, &BrowserLocationDialog::FormActivate)();
 }
 
 bool BrowserLocationDialog::ownsWindow(const QWidget *window) const
@@ -126,31 +87,35 @@ bool BrowserLocationDialog::ownsWindow(const QWidget *window) const
 
 void BrowserLocationDialog::FormActivate()
 {
-    Edit1->setFocus();
+    ui->Edit1->setFocus();
 }
 
 void BrowserLocationDialog::SpeedButton1Click()
 {
     OpenDialog1.title = browseTitle_;
     OpenDialog1.filter = browserProgramFilter();
+    // Outside Windows the viewer that comes with Ruvel is the usual choice: it lies beside the
+    // program.
+    if (!platform::hasDriveLetters())
+        OpenDialog1.directory = programDirectory_;
     const std::optional<QString> picked = services_.files->open(this, OpenDialog1);
     if (!picked)
         return;
-    Edit1->setText(*picked);
+    ui->Edit1->setText(*picked);
     OpenDialog1.fileName.clear();
 }
 
 void BrowserLocationDialog::Edit1Change()
 {
     // Only that a file is there counts, not that it is a program.
-    const QString path = Edit1->text();
+    const QString path = ui->Edit1->text();
     const bool present = !path.isEmpty() && QFileInfo(path).isFile();
-    OKBtn->setEnabled(present);
+    ui->OKBtn->setEnabled(present);
     // While the user types, the focus stays in the edit: a path typed on its way through the
     // name of another existing file ("Ruvel" before "RuvelViewer") would otherwise send the
     // rest of the typing to OK.
     if (present && !typing_)
-        OKBtn->setFocus();
+        ui->OKBtn->setFocus();
     typing_ = false;
 }
 
@@ -162,12 +127,12 @@ void BrowserLocationDialog::OKBtnClick()
     QStringList lines;
     if (browser_ == Browser::Netscape) {
         // An empty Internet Explorer line is dropped, so the file may have one line.
-        lines << Edit1->text();
+        lines << ui->Edit1->text();
         if (!kept.isEmpty())
             lines << kept;
     } else {
         // The Netscape line is always written, empty or not.
-        lines << kept << Edit1->text();
+        lines << kept << ui->Edit1->text();
     }
     locations_.write(lines);
     accept();

@@ -1,27 +1,22 @@
 #pragma once
 
-#include "editor/workspace/EditorHost.h"
 #include "common/ui/Services.h"
+#include "editor/workspace/EditorHost.h"
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace ruvel::ui {
-class DriveComboBox;
-class DirectoryListBox;
-class FileListBox;
-} // namespace ruvel::ui
+namespace Ui {
+class TDialogForm1;
+}
 
 namespace ruvel {
 
 // The output directory dialog of a New command: the user picks or creates the directory of
 // the new animation; O&K prepares it as the animation's workspace and switches the editor into
 // the animation's editing mode. A fresh dialog is made for every New command; it disables the
-// editor while it is open and goes away when it is closed.
+// editor while it is open and goes away when it is closed. The layout is TDialogForm1.ui.
 class TDialogForm1 : public QDialog
 {
     Q_OBJECT
@@ -30,15 +25,15 @@ public:
     // editor window.
     TDialogForm1(EditorHost &host, const QString &programDirectory, const ui::Services &services,
                  QWidget *parent = nullptr);
+    ~TDialogForm1() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void reject() override; // Esc closes the way the close box does
 
 private:
-    void buildControls();
+    void setPictures();
     void connectHandlers();
-    void handle(void (TDialogForm1::*handler)());
     void setFolderPath(const QString &text);
 
     void FormCreate();
@@ -53,15 +48,7 @@ private:
     EditorHost &host_;
     QString programDirectory_;
     ui::Services services_;
-
-    ui::DriveComboBox *DriveComboBox1 = nullptr;
-    ui::DirectoryListBox *DirectoryListBox1 = nullptr;
-    ui::FileListBox *FileListBox1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLineEdit *FolderPath = nullptr;
-    QPushButton *CancelBtn = nullptr;
-    QPushButton *CreateDirBtn = nullptr;
-    QPushButton *OKBtn = nullptr;
+    std::unique_ptr<::Ui::TDialogForm1> ui;
 };
 
 // Creates the output directory dialog over the editor window, gives it its caption and shows it

@@ -1,8 +1,12 @@
 #include "common/Error.h"
+#include "common/ui/Pictures.h"
 #include "common/ui/Services.h"
+#include "common/ui/WindowPlacement.h"
 #include "common/ui/testing/FakeServices.h"
 
+#include <QScreen>
 #include <QTest>
+#include <QWidget>
 
 using namespace ruvel;
 using namespace ruvel::ui;
@@ -18,6 +22,10 @@ private slots:
     void guard_passesQuietHandlers();
     void guarded_runsMethodInsideGuard();
     void qtFilter();
+    void centreOnScreen_data();
+    void centreOnScreen();
+    void pictures_data();
+    void pictures();
 };
 
 void UiTest::errorBoxText_data()
@@ -118,6 +126,53 @@ void UiTest::qtFilter()
              QStringLiteral("GIF Files (*.gif);;JPEG Files (*.jpg)"));
     QCOMPARE(ui::qtFilter(QStringLiteral("Ruvel Image Animation Files(*.RIA)|*.RIA|")),
              QStringLiteral("Ruvel Image Animation Files (*.RIA)"));
+}
+
+void UiTest::centreOnScreen_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("odd sizes") << QSize(187, 125);
+    QTest::newRow("even sizes") << QSize(356, 240);
+    QTest::newRow("larger than the screen") << QSize(5000, 4000);
+}
+
+void UiTest::centreOnScreen()
+{
+    QFETCH(QSize, size);
+    QWidget window;
+    window.resize(size);
+    ui::centreOnScreen(&window);
+    // The middle of the free area, not of the whole screen: panels and task bars stay clear.
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(window.geometry().center(), free.center());
+    QCOMPARE(window.size(), size);
+}
+
+void UiTest::pictures_data()
+{
+    QTest::addColumn<QIcon>("icon");
+    QTest::addColumn<QColor>("colour"); // a colour the picture must show
+    QTest::newRow("folder") << pictures::folderIcon() << QColor(236, 190, 70);
+    QTest::newRow("new folder") << pictures::newFolderIcon() << QColor(255, 230, 0);
+    QTest::newRow("tick") << pictures::tickIcon() << QColor(0, 128, 0);
+    QTest::newRow("cross") << pictures::crossIcon() << QColor(200, 0, 0);
+}
+
+void UiTest::pictures()
+{
+    QFETCH(QIcon, icon);
+    QFETCH(QColor, colour);
+    // Sharp at the button size and at double density, and drawn, not an empty square.
+    for (const int size : {16, 32}) {
+        const QImage image =
+            icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(size, size));
+        bool shown = false;
+        for (int y = 0; y < size && !shown; ++y)
+            for (int x = 0; x < size && !shown; ++x)
+                shown = image.pixelColor(x, y) == colour;
+        QVERIFY2(shown, qPrintable(QStringLiteral("%1 px").arg(size)));
+    }
 }
 
 QTEST_MAIN(UiTest)

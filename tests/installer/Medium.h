@@ -1,13 +1,13 @@
 #pragma once
 
+#include "common/platform/Platform.h"
+#include "tests/support/TestFiles.h"
+
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
-#include <QMap>
 #include <QString>
 #include <QStringList>
-
-#include "common/platform/Platform.h"
+#include <QTemporaryDir>
 
 // An installation medium for tests: every file the installer copies, each with bytes of its
 // own, written straight into one directory.
@@ -98,20 +98,6 @@ inline QByteArray contentOf(const QString &name)
     return bytes;
 }
 
-inline bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-inline QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
-}
-
 // Writes every medium file into `directory`; returns false when one could not be written.
 inline bool write(const QString &directory)
 {
@@ -120,7 +106,7 @@ inline bool write(const QString &directory)
         all << relative << companionFiles(relative);
     for (const QString &relative : all) {
         const QString name = mediumName(relative);
-        if (!writeFile(join(directory, name), contentOf(name)))
+        if (!writeBytes(join(directory, name), contentOf(name)))
             return false;
     }
     return true;
@@ -148,5 +134,33 @@ inline QStringList filesBelow(const QString &directory)
     files.sort();
     return files;
 }
+
+// What every installer test works in: a temporary directory with the medium written whole into
+// "medium" and, beside it, "Ruvel", the directory to install to.
+class Sandbox
+{
+public:
+    // False when the directory or the medium could not be written. The installation directory
+    // is made (empty) only when asked: the dialog makes it itself.
+    [[nodiscard]] bool prepare(bool makeInstallDirectory)
+    {
+        if (!dir_.isValid())
+            return false;
+        source = join(path(), QStringLiteral("medium"));
+        install = join(path(), QStringLiteral("Ruvel"));
+        if (makeInstallDirectory && !QDir().mkdir(install))
+            return false;
+        return QDir().mkdir(source) && write(source);
+    }
+
+    // The temporary directory, with native separators.
+    QString path() const { return QDir::toNativeSeparators(dir_.path()); }
+
+    QString source;
+    QString install;
+
+private:
+    QTemporaryDir dir_;
+};
 
 } // namespace medium

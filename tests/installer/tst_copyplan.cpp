@@ -9,7 +9,6 @@
 using namespace ruvel;
 using namespace ruvel::installer;
 using medium::join;
-using medium::readFile;
 
 namespace {
 
@@ -64,58 +63,52 @@ private slots:
     void restoreLongNames_thenCopiesFindTheLongNames();
 
 private:
-    std::unique_ptr<QTemporaryDir> tmp_;
-    QString source_;
-    QString install_;
+    std::unique_ptr<medium::Sandbox> box_;
 };
 
 void CopyPlanTest::init()
 {
-    tmp_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(tmp_->isValid());
-    source_ = QDir::toNativeSeparators(tmp_->filePath(QStringLiteral("medium")));
-    install_ = QDir::toNativeSeparators(tmp_->filePath(QStringLiteral("Ruvel")));
-    QVERIFY(QDir().mkdir(source_));
-    QVERIFY(QDir().mkdir(install_));
-    QVERIFY(medium::write(source_));
+    box_ = std::make_unique<medium::Sandbox>();
+    QVERIFY(box_->prepare(true));
 }
 
 void CopyPlanTest::copies_giveTheInstalledLayoutWithTheSourcesBytes()
 {
     RecordingProgress progress;
-    runCopies(source_, install_, progress);
+    runCopies(box_->source, box_->install, progress);
 
     const QStringList expected = medium::installedFiles();
-    QCOMPARE(medium::filesBelow(install_), expected);
+    QCOMPARE(medium::filesBelow(box_->install), expected);
     for (const QString &relative : expected) {
         const QString name = medium::mediumName(relative);
-        QCOMPARE(readFile(join(install_, relative)), medium::contentOf(name));
+        QCOMPARE(readFile(join(box_->install, relative)), medium::contentOf(name));
     }
     // The names are the plan's, not the medium's lower-case page names.
-    QCOMPARE(nameOnDisk(join(install_, QStringLiteral("Demo")), QStringLiteral("rimageanim.html")),
-             QStringLiteral("RImageAnim.Html"));
+    QCOMPARE(
+        nameOnDisk(join(box_->install, QStringLiteral("Demo")), QStringLiteral("rimageanim.html")),
+        QStringLiteral("RImageAnim.Html"));
     // The medium's bytes came without the permission to run; the installed editor has it.
-    QVERIFY(!QFileInfo(join(source_, medium::installedLayout().at(2))).isExecutable());
-    QVERIFY(QFileInfo(join(install_, medium::installedLayout().at(2))).isExecutable());
-    QVERIFY(!QFileInfo(join(install_, QStringLiteral("Ruvel.hlp"))).isExecutable());
+    QVERIFY(!QFileInfo(join(box_->source, medium::installedLayout().at(2))).isExecutable());
+    QVERIFY(QFileInfo(join(box_->install, medium::installedLayout().at(2))).isExecutable());
+    QVERIFY(!QFileInfo(join(box_->install, QStringLiteral("Ruvel.hlp"))).isExecutable());
     // The viewer's launcher can be chosen as a browser location and started.
-    QVERIFY(QFileInfo(join(install_, QStringLiteral("RuvelViewer"))).isExecutable());
-    QVERIFY(!QFileInfo(join(install_, QStringLiteral("RuvelViewer.class"))).isExecutable());
+    QVERIFY(QFileInfo(join(box_->install, QStringLiteral("RuvelViewer"))).isExecutable());
+    QVERIFY(!QFileInfo(join(box_->install, QStringLiteral("RuvelViewer.class"))).isExecutable());
     QCOMPARE(progress.copied.size(), 32);
-    QCOMPARE(progress.copied.last(), join(install_, QStringLiteral("Demo/Sound/Sound10.au")));
+    QCOMPARE(progress.copied.last(), join(box_->install, QStringLiteral("Demo/Sound/Sound10.au")));
 }
 
 void CopyPlanTest::copies_showEachPairAndAdvanceTheBarRowByRow()
 {
     RecordingProgress progress;
-    runCopies(source_, install_, progress);
+    runCopies(box_->source, box_->install, progress);
 
     const QStringList layout = medium::installedLayout();
     QCOMPARE(progress.pairs.size(), layout.size());
     for (int row = 0; row < layout.size(); ++row) {
         const QString name = layout.at(row).section(QLatin1Char('/'), -1);
         QCOMPARE(progress.pairs.at(row),
-                 (QStringList{join(source_, name), join(install_, layout.at(row))}));
+                 (QStringList{join(box_->source, name), join(box_->install, layout.at(row))}));
     }
 
     // The bar after each row is what the next row starts with; the last row leaves 90.
@@ -130,24 +123,24 @@ void CopyPlanTest::copies_showEachPairAndAdvanceTheBarRowByRow()
 void CopyPlanTest::copies_replaceAnExistingInstallation()
 {
     RecordingProgress first;
-    runCopies(source_, install_, first);
+    runCopies(box_->source, box_->install, first);
 
     // Old files everywhere; the program file is a symbolic link that must not be written through,
     // as the old program is deleted before the new one is copied.
     const QString program = platform::executableName(QStringLiteral("Ruvel"));
     for (const QString &relative : medium::installedLayout())
-        QVERIFY(medium::writeFile(join(install_, relative), "old"));
-    const QString keep = join(tmp_->path(), QStringLiteral("keep"));
-    QVERIFY(QFile::remove(join(install_, program)));
-    QVERIFY(medium::writeFile(keep, "old program"));
-    QVERIFY(QFile::link(keep, join(install_, program)));
+        QVERIFY(writeBytes(join(box_->install, relative), "old"));
+    const QString keep = join(box_->path(), QStringLiteral("keep"));
+    QVERIFY(QFile::remove(join(box_->install, program)));
+    QVERIFY(writeBytes(keep, "old program"));
+    QVERIFY(QFile::link(keep, join(box_->install, program)));
 
     RecordingProgress second;
-    runCopies(source_, install_, second);
+    runCopies(box_->source, box_->install, second);
     for (const QString &relative : medium::installedLayout())
-        QCOMPARE(readFile(join(install_, relative)),
+        QCOMPARE(readFile(join(box_->install, relative)),
                  medium::contentOf(medium::mediumName(relative)));
-    QVERIFY(!QFileInfo(join(install_, program)).isSymLink());
+    QVERIFY(!QFileInfo(join(box_->install, program)).isSymLink());
     QCOMPARE(readFile(keep), QByteArray("old program"));
 }
 
@@ -156,27 +149,28 @@ void CopyPlanTest::copies_failedUpgradeLeavesTheInstalledProgram()
     if (!QFileInfo::exists(QStringLiteral("/proc/self/mem")))
         QSKIP("needs a file whose reading fails");
     RecordingProgress first;
-    runCopies(source_, install_, first);
+    runCopies(box_->source, box_->install, first);
     const QString program = platform::executableName(QStringLiteral("Ruvel"));
-    const QByteArray installed = readFile(join(install_, program));
+    const QByteArray installed = readFile(join(box_->install, program));
 
     // The new program cannot be read to its end, as when the disk fills or the medium fails.
-    QVERIFY(QFile::remove(join(source_, program)));
-    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), join(source_, program)));
+    QVERIFY(QFile::remove(join(box_->source, program)));
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), join(box_->source, program)));
     RecordingProgress second;
     QString message;
     try {
-        runCopies(source_, install_, second);
+        runCopies(box_->source, box_->install, second);
     } catch (const Error &error) {
         message = error.message();
     }
-    QVERIFY2(message.startsWith("Cannot read file " + join(source_, program) + ": "),
+    QVERIFY2(message.startsWith("Cannot read file " + join(box_->source, program) + ": "),
              qPrintable(message));
-    QVERIFY(message.size() > QString("Cannot read file " + join(source_, program) + ": ").size());
+    QVERIFY(message.size() >
+            QString("Cannot read file " + join(box_->source, program) + ": ").size());
     // The installed editor is whole and still startable; no partial copy is left beside it.
-    QCOMPARE(readFile(join(install_, program)), installed);
-    QVERIFY(QFileInfo(join(install_, program)).isExecutable());
-    QCOMPARE(medium::filesBelow(install_), medium::installedFiles());
+    QCOMPARE(readFile(join(box_->install, program)), installed);
+    QVERIFY(QFileInfo(join(box_->install, program)).isExecutable());
+    QCOMPARE(medium::filesBelow(box_->install), medium::installedFiles());
 }
 
 void CopyPlanTest::copies_stopAtTheFirstFailure_data()
@@ -202,48 +196,49 @@ void CopyPlanTest::copies_stopAtTheFirstFailure()
     QFETCH(bool, openMessage);
 
     if (!missing.isEmpty())
-        QVERIFY(QFile::remove(join(source_, missing)));
+        QVERIFY(QFile::remove(join(box_->source, missing)));
     if (noInstallDir)
-        QVERIFY(QDir(install_).removeRecursively());
+        QVERIFY(QDir(box_->install).removeRecursively());
 
     const QStringList layout = medium::installedLayout();
     const QString failing = layout.at(failingRow);
     RecordingProgress progress;
     QString message;
     try {
-        runCopies(source_, install_, progress);
+        runCopies(box_->source, box_->install, progress);
     } catch (const Error &error) {
         message = error.message();
     }
-    const QString expected = openMessage
-                                 ? QStringLiteral("Cannot open file ") +
-                                       join(source_, failing.section(QLatin1Char('/'), -1))
-                                 : QStringLiteral("Cannot create file ") + join(install_, failing);
+    const QString expected =
+        openMessage ? QStringLiteral("Cannot open file ") +
+                          join(box_->source, failing.section(QLatin1Char('/'), -1))
+                    : QStringLiteral("Cannot create file ") + join(box_->install, failing);
     QCOMPARE(message, expected);
 
     // The failing pair is the last one shown; nothing after it was copied.
     QCOMPARE(progress.pairs.size(), failingRow + 1);
-    QCOMPARE(progress.pairs.last().at(1), join(install_, failing));
+    QCOMPARE(progress.pairs.last().at(1), join(box_->install, failing));
     QCOMPARE(progress.copied.size(), failingRow);
-    QCOMPARE(medium::filesBelow(install_), medium::installedFiles(failingRow));
+    QCOMPARE(medium::filesBelow(box_->install), medium::installedFiles(failingRow));
 }
 
 void CopyPlanTest::copies_missingViewerFileStopsAfterTheEditor()
 {
-    QVERIFY(QFile::remove(join(source_, QStringLiteral("RuvelViewer.class"))));
+    QVERIFY(QFile::remove(join(box_->source, QStringLiteral("RuvelViewer.class"))));
     RecordingProgress progress;
     QString message;
     try {
-        runCopies(source_, install_, progress);
+        runCopies(box_->source, box_->install, progress);
     } catch (const Error &error) {
         message = error.message();
     }
-    QCOMPARE(message, "Cannot open file " + join(source_, QStringLiteral("RuvelViewer.class")));
+    QCOMPARE(message,
+             "Cannot open file " + join(box_->source, QStringLiteral("RuvelViewer.class")));
     // The editor's pair is the last one shown; the launcher before the missing class is there.
     QCOMPARE(progress.pairs.size(), 3);
     QStringList expected = medium::installedLayout().mid(0, 3) << QStringLiteral("RuvelViewer");
     expected.sort();
-    QCOMPARE(medium::filesBelow(install_), expected);
+    QCOMPARE(medium::filesBelow(box_->install), expected);
 }
 
 void CopyPlanTest::copies_refuseToInstallOntoTheMedium_data()
@@ -256,24 +251,24 @@ void CopyPlanTest::copies_refuseToInstallOntoTheMedium_data()
 void CopyPlanTest::copies_refuseToInstallOntoTheMedium()
 {
     QFETCH(bool, throughLink);
-    QString install = source_;
+    QString install = box_->source;
     if (throughLink) {
-        install = join(tmp_->path(), QStringLiteral("link"));
-        QVERIFY(QFile::link(source_, install));
+        install = join(box_->path(), QStringLiteral("link"));
+        QVERIFY(QFile::link(box_->source, install));
     }
     RecordingProgress progress;
     QString message;
     try {
-        runCopies(source_, install, progress);
+        runCopies(box_->source, install, progress);
     } catch (const Error &error) {
         message = error.message();
     }
     QCOMPARE(message, QStringLiteral("Cannot copy file %1 onto itself")
-                          .arg(join(source_, QStringLiteral("RImageAnim.class"))));
+                          .arg(join(box_->source, QStringLiteral("RImageAnim.class"))));
     // The medium is untouched.
     for (const QString &relative : medium::installedLayout()) {
         const QString name = medium::mediumName(relative);
-        QCOMPARE(readFile(join(source_, name)), medium::contentOf(name));
+        QCOMPARE(readFile(join(box_->source, name)), medium::contentOf(name));
     }
     QVERIFY(progress.copied.isEmpty());
 }
@@ -312,10 +307,10 @@ void CopyPlanTest::restoreLongNames()
     QFETCH(QStringList, after);
     QFETCH(QStringList, origins);
 
-    const QString dir = join(tmp_->path(), QStringLiteral("short"));
+    const QString dir = join(box_->path(), QStringLiteral("short"));
     QVERIFY(QDir().mkdir(dir));
     for (const QString &name : present)
-        QVERIFY(medium::writeFile(join(dir, name), name.toLatin1()));
+        QVERIFY(writeBytes(join(dir, name), name.toLatin1()));
 
     installer::restoreLongNames(dir);
 
@@ -331,14 +326,14 @@ void CopyPlanTest::restoreLongNames_thenCopiesFindTheLongNames()
         {"RImageAnim.html", "Rimage~1.htm"},  {"RTextAnim1.html", "Rtexta~2.htm"},
         {"RTextAnim2.html", "Rtexta~3.htm"},  {"RTextAnim3.html", "Rtexta~4.htm"}};
     for (const auto &[longName, shortName] : renames)
-        QVERIFY(QFile::rename(join(source_, longName), join(source_, shortName)));
+        QVERIFY(QFile::rename(join(box_->source, longName), join(box_->source, shortName)));
 
-    installer::restoreLongNames(source_);
+    installer::restoreLongNames(box_->source);
     RecordingProgress progress;
-    runCopies(source_, install_, progress);
+    runCopies(box_->source, box_->install, progress);
 
     for (const QString &relative : medium::installedLayout())
-        QCOMPARE(readFile(join(install_, relative)),
+        QCOMPARE(readFile(join(box_->install, relative)),
                  medium::contentOf(medium::mediumName(relative)));
 }
 

@@ -1,11 +1,12 @@
 #include "common/ui/DirectoryListBox.h"
 #include "common/ui/DriveComboBox.h"
-#include "common/ui/testing/FakeServices.h"
 #include "common/ui/FileListBox.h"
-#include "tests/installer/Medium.h"
+#include "common/ui/testing/FakeServices.h"
 #include "installer/RunInstaller.h"
 #include "installer/TDialogForm1.h"
 #include "installer/TProgressBarForm.h"
+#include "tests/installer/Medium.h"
+#include "tests/support/Controls.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -64,11 +65,10 @@ private slots:
 
 private:
     std::unique_ptr<TDialogForm1> makeDialog(const QStringList &roots = {});
-    QString currentRoot() const { return ui::DriveComboBox::rootOf(source_); }
+    QString currentRoot() const { return ui::DriveComboBox::rootOf(box_->source); }
 
-    std::unique_ptr<QTemporaryDir> tmp_;
+    std::unique_ptr<medium::Sandbox> box_;
     QString startDir_;
-    QString source_;
     QString default_;
     FakeServices fakes_;
     QList<int> endCodes_;
@@ -76,15 +76,12 @@ private:
 
 void DialogFormTest::init()
 {
-    tmp_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(tmp_->isValid());
-    source_ = QDir::toNativeSeparators(tmp_->filePath(QStringLiteral("medium")));
-    default_ = QDir::toNativeSeparators(tmp_->filePath(QStringLiteral("Ruvel")));
-    QVERIFY(QDir().mkdir(source_));
-    QVERIFY(medium::write(source_));
+    box_ = std::make_unique<medium::Sandbox>();
+    QVERIFY(box_->prepare(false));
+    default_ = box_->install;
     // The installer copies from the directory it was started in.
     startDir_ = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(source_));
+    QVERIFY(QDir::setCurrent(box_->source));
     fakes_ = {};
     endCodes_.clear();
 }
@@ -122,7 +119,7 @@ void DialogFormTest::start_asksFirst()
     // Once the loop runs: look for the dialog, then leave through its close box.
     QTimer::singleShot(0, [&] {
         if (TDialogForm1 *dialog = visibleDialog()) {
-            dialogShown = dialog->DirectOkBtn->isVisible();
+            dialogShown = control<QPushButton>(dialog, "DirectOkBtn")->isVisible();
             dialog->close();
         }
     });
@@ -153,53 +150,57 @@ void DialogFormTest::dialog_startsInDirectMode()
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Directory"));
     QCOMPARE(dialog->size(), QSize(428, 83));
     QCOMPARE(dialog->pos(), QPoint(102, 65));
-    QCOMPARE(dialog->Label2->text(), QStringLiteral("Install Ruvel in following directory:"));
-    QCOMPARE(dialog->DirectFolderPath->text(), default_);
-    QVERIFY(dialog->DirectFolderPath->isReadOnly());
-    QCOMPARE(dialog->FolderPath->geometry(), dialog->DirectFolderPath->geometry());
+    QCOMPARE(control<QLabel>(dialog, "Label2")->text(),
+             QStringLiteral("Install Ruvel in following directory:"));
+    QCOMPARE(control<QLineEdit>(dialog, "DirectFolderPath")->text(), default_);
+    QVERIFY(control<QLineEdit>(dialog, "DirectFolderPath")->isReadOnly());
+    QCOMPARE(control<QLineEdit>(dialog, "FolderPath")->geometry(),
+             control<QLineEdit>(dialog, "DirectFolderPath")->geometry());
 
     struct Expect
     {
         QWidget *widget;
         bool visible;
     };
-    for (const Expect &e : {Expect{dialog->DirectFolderPath, true},
-                            {dialog->FolderPath, false},
-                            {dialog->BrowseBtn, true},
-                            {dialog->CancelBtn, true},
-                            {dialog->DirectOkBtn, true},
-                            {dialog->OKBtn, false},
-                            {dialog->CreateDirBtn, false}})
+    for (const Expect &e : {Expect{control<QLineEdit>(dialog, "DirectFolderPath"), true},
+                            {control<QLineEdit>(dialog, "FolderPath"), false},
+                            {control<QPushButton>(dialog, "BrowseBtn"), true},
+                            {control<QPushButton>(dialog, "CancelBtn"), true},
+                            {control<QPushButton>(dialog, "DirectOkBtn"), true},
+                            {control<QPushButton>(dialog, "OKBtn"), false},
+                            {control<QPushButton>(dialog, "CreateDirBtn"), false}})
         QVERIFY2(e.widget->isVisible() == e.visible, qPrintable(e.widget->objectName()));
 
-    const QList<std::pair<QPushButton *, QString>> captions{{dialog->BrowseBtn, "&Browse..."},
-                                                            {dialog->CancelBtn, "&Cancel"},
-                                                            {dialog->DirectOkBtn, "O&K"},
-                                                            {dialog->OKBtn, "O&K"},
-                                                            {dialog->CreateDirBtn, "&Create Dir"}};
+    const QList<std::pair<QPushButton *, QString>> captions{
+        {control<QPushButton>(dialog, "BrowseBtn"), "&Browse..."},
+        {control<QPushButton>(dialog, "CancelBtn"), "&Cancel"},
+        {control<QPushButton>(dialog, "DirectOkBtn"), "O&K"},
+        {control<QPushButton>(dialog, "OKBtn"), "O&K"},
+        {control<QPushButton>(dialog, "CreateDirBtn"), "&Create Dir"}};
     for (const auto &[button, caption] : captions) {
         QCOMPARE(button->text(), caption);
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(!button->icon().isNull());
     }
     // The lists wait below the client area.
-    for (QWidget *list : {static_cast<QWidget *>(dialog->DriveComboBox1),
-                          static_cast<QWidget *>(dialog->DirectoryListBox1),
-                          static_cast<QWidget *>(dialog->FileListBox1)})
+    for (QWidget *list :
+         {static_cast<QWidget *>(control<ui::DriveComboBox>(dialog, "DriveComboBox1")),
+          static_cast<QWidget *>(control<ui::DirectoryListBox>(dialog, "DirectoryListBox1")),
+          static_cast<QWidget *>(control<ui::FileListBox>(dialog, "FileListBox1"))})
         QVERIFY(list->geometry().top() >= dialog->height());
-    QCOMPARE(dialog->DirectoryListBox1->directory(), source_);
-    QCOMPARE(dialog->FileListBox1->directory(), source_);
-    QCOMPARE(dialog->SourceDirectory, source_);
+    QCOMPARE(control<ui::DirectoryListBox>(dialog, "DirectoryListBox1")->directory(), box_->source);
+    QCOMPARE(control<ui::FileListBox>(dialog, "FileListBox1")->directory(), box_->source);
+    QCOMPARE(dialog->SourceDirectory, box_->source);
 }
 
 void DialogFormTest::direct_typingMovesFocusToBrowse()
 {
     auto dialog = makeDialog();
     QApplication::setActiveWindow(dialog.get());
-    dialog->DirectFolderPath->setFocus();
-    QTest::keyClicks(dialog->DirectFolderPath, QStringLiteral("x"));
-    QCOMPARE(dialog->focusWidget(), dialog->BrowseBtn);
-    QCOMPARE(dialog->DirectFolderPath->text(), default_);
+    control<QLineEdit>(dialog, "DirectFolderPath")->setFocus();
+    QTest::keyClicks(control<QLineEdit>(dialog, "DirectFolderPath"), QStringLiteral("x"));
+    QCOMPARE(dialog->focusWidget(), control<QPushButton>(dialog, "BrowseBtn"));
+    QCOMPARE(control<QLineEdit>(dialog, "DirectFolderPath")->text(), default_);
 }
 
 void DialogFormTest::direct_installsIntoTheDefaultDirectory_data()
@@ -219,26 +220,26 @@ void DialogFormTest::direct_installsIntoTheDefaultDirectory()
     QFETCH(bool, existsBefore);
     QFETCH(bool, installs);
 
-    default_ = join(tmp_->path(), defaultDir);
+    default_ = join(box_->path(), defaultDir);
     if (existsBefore) {
         QVERIFY(QDir().mkdir(default_));
-        QVERIFY(medium::writeFile(join(default_, QStringLiteral("ReadMe.txt")), "old"));
+        QVERIFY(writeBytes(join(default_, QStringLiteral("ReadMe.txt")), "old"));
     }
     auto dialog = makeDialog();
-    QTest::mouseClick(dialog->DirectOkBtn, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(dialog, "DirectOkBtn"), Qt::LeftButton);
 
     QVERIFY(dialog->isHidden());
     QVERIFY(dialog->progressForm());
     QCOMPARE(dialog->InstallDirectory, default_);
     QCOMPARE(dialog->progressForm()->installDirectory(), default_);
-    QCOMPARE(dialog->progressForm()->sourceDirectory(), source_);
+    QCOMPARE(dialog->progressForm()->sourceDirectory(), box_->source);
     QTRY_COMPARE(endCodes_, QList<int>{installs ? 0 : 1});
 
     if (installs) {
         QCOMPARE(fakes_.boxes.texts(BoxCall::CustomMessage),
                  QStringList{QStringLiteral("Ruvel has been installed successfully.")});
         for (const QString &relative : medium::installedLayout())
-            QCOMPARE(medium::readFile(join(default_, relative)),
+            QCOMPARE(readFile(join(default_, relative)),
                      medium::contentOf(medium::mediumName(relative)));
     } else {
         // Creating the directory failed quietly; the first copy says so.
@@ -283,55 +284,60 @@ void DialogFormTest::browse_visibility()
     QFETCH(bool, ok);
     QFETCH(bool, createDir);
 
-    const QString driveC = driveCCurrent ? currentRoot() : join(tmp_->path(), QStringLiteral("C"));
+    const QString driveC = driveCCurrent ? currentRoot() : join(box_->path(), QStringLiteral("C"));
     if (!driveCCurrent)
         QVERIFY(QDir().mkdir(driveC));
-    const QString sub = join(source_, QStringLiteral("sub"));
+    const QString sub = join(box_->source, QStringLiteral("sub"));
     QVERIFY(QDir().mkdir(sub));
     auto dialog = makeDialog({driveC, currentRoot()});
-    const QString before = dialog->DriveComboBox1->drive();
+    const QString before = control<ui::DriveComboBox>(dialog, "DriveComboBox1")->drive();
 
-    QTest::mouseClick(dialog->BrowseBtn, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(dialog, "BrowseBtn"), Qt::LeftButton);
     QVERIFY(fakes_.boxes.calls.isEmpty());
-    QVERIFY(dialog->DirectOkBtn->isHidden());
-    QVERIFY(dialog->DirectFolderPath->isHidden());
-    QVERIFY(!dialog->FolderPath->isHidden());
-    QVERIFY(!dialog->BrowseBtn->isEnabled());
+    QVERIFY(control<QPushButton>(dialog, "DirectOkBtn")->isHidden());
+    QVERIFY(control<QLineEdit>(dialog, "DirectFolderPath")->isHidden());
+    QVERIFY(!control<QLineEdit>(dialog, "FolderPath")->isHidden());
+    QVERIFY(!control<QPushButton>(dialog, "BrowseBtn")->isEnabled());
     QCOMPARE(dialog->frameGeometry().height(), 288);
-    QCOMPARE(dialog->DriveComboBox1->drive(), ui::DriveComboBox::normalizedRoot(driveC));
-    QCOMPARE(dialog->DriveComboBox1->drive() == before, driveCCurrent);
+    QCOMPARE(control<ui::DriveComboBox>(dialog, "DriveComboBox1")->drive(),
+             ui::DriveComboBox::normalizedRoot(driveC));
+    QCOMPARE(control<ui::DriveComboBox>(dialog, "DriveComboBox1")->drive() == before,
+             driveCCurrent);
 
     if (action == QLatin1String("open sub"))
-        QVERIFY(dialog->DirectoryListBox1->setDirectory(sub));
+        QVERIFY(control<ui::DirectoryListBox>(dialog, "DirectoryListBox1")->setDirectory(sub));
     else if (action == QLatin1String("type list"))
-        dialog->FolderPath->setText(dialog->DirectoryListBox1->directory());
+        control<QLineEdit>(dialog, "FolderPath")
+            ->setText(control<ui::DirectoryListBox>(dialog, "DirectoryListBox1")->directory());
     else if (action == QLatin1String("type list upper"))
-        dialog->FolderPath->setText(dialog->DirectoryListBox1->directory().toUpper());
+        control<QLineEdit>(dialog, "FolderPath")
+            ->setText(
+                control<ui::DirectoryListBox>(dialog, "DirectoryListBox1")->directory().toUpper());
     else if (action == QLatin1String("type other"))
-        dialog->FolderPath->setText(sub);
+        control<QLineEdit>(dialog, "FolderPath")->setText(sub);
     else if (action == QLatin1String("type empty")) {
-        dialog->FolderPath->setText(sub);
-        dialog->FolderPath->clear();
+        control<QLineEdit>(dialog, "FolderPath")->setText(sub);
+        control<QLineEdit>(dialog, "FolderPath")->clear();
     }
 
-    const QString list = dialog->DirectoryListBox1->directory();
+    const QString list = control<ui::DirectoryListBox>(dialog, "DirectoryListBox1")->directory();
     if (path == QLatin1String("<list>"))
         path = list;
     else if (path == QLatin1String("<C>"))
         path = driveC;
     if (!action.startsWith(QLatin1String("type")))
-        QCOMPARE(dialog->FolderPath->text(), path);
+        QCOMPARE(control<QLineEdit>(dialog, "FolderPath")->text(), path);
     if (action == QLatin1String("open sub")) {
         QCOMPARE(list, sub);
-        QCOMPARE(dialog->FileListBox1->directory(), sub);
-        QCOMPARE(dialog->focusWidget(), dialog->FolderPath);
+        QCOMPARE(control<ui::FileListBox>(dialog, "FileListBox1")->directory(), sub);
+        QCOMPARE(dialog->focusWidget(), control<QLineEdit>(dialog, "FolderPath"));
     }
     if (!driveCCurrent)
-        QCOMPARE(dialog->FileListBox1->directory(), driveC);
-    QCOMPARE(!dialog->OKBtn->isHidden(), ok);
-    QCOMPARE(!dialog->CreateDirBtn->isHidden(), createDir);
-    QVERIFY(dialog->DirectOkBtn->isHidden());
-    QCOMPARE(dialog->SourceDirectory, source_);
+        QCOMPARE(control<ui::FileListBox>(dialog, "FileListBox1")->directory(), driveC);
+    QCOMPARE(!control<QPushButton>(dialog, "OKBtn")->isHidden(), ok);
+    QCOMPARE(!control<QPushButton>(dialog, "CreateDirBtn")->isHidden(), createDir);
+    QVERIFY(control<QPushButton>(dialog, "DirectOkBtn")->isHidden());
+    QCOMPARE(dialog->SourceDirectory, box_->source);
 }
 
 void DialogFormTest::browse_driveNotReady_data()
@@ -344,20 +350,21 @@ void DialogFormTest::browse_driveNotReady_data()
 void DialogFormTest::browse_driveNotReady()
 {
     QFETCH(bool, driveC);
-    const QString missing = join(tmp_->path(), QStringLiteral("gone"));
+    const QString missing = join(box_->path(), QStringLiteral("gone"));
     auto dialog = makeDialog(driveC ? QStringList{missing, currentRoot()}
                                     : QStringList{currentRoot(), missing});
-    QTest::mouseClick(dialog->BrowseBtn, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(dialog, "BrowseBtn"), Qt::LeftButton);
     if (!driveC) {
         QVERIFY(fakes_.boxes.calls.isEmpty());
-        dialog->DriveComboBox1->setCurrentIndex(1); // as the user picks it
+        control<ui::DriveComboBox>(dialog, "DriveComboBox1")
+            ->setCurrentIndex(1); // as the user picks it
     }
     // A blank on each side of the root and its brackets, and the box's full stop.
     QCOMPARE(fakes_.boxes.errors(),
              QStringList{QStringLiteral("Drive  %1[]  Not Ready.").arg(missing)});
-    QCOMPARE(dialog->DirectoryListBox1->directory(), source_);
-    QCOMPARE(dialog->FileListBox1->directory(), source_);
-    QVERIFY(dialog->FolderPath->text().isEmpty());
+    QCOMPARE(control<ui::DirectoryListBox>(dialog, "DirectoryListBox1")->directory(), box_->source);
+    QCOMPARE(control<ui::FileListBox>(dialog, "FileListBox1")->directory(), box_->source);
+    QVERIFY(control<QLineEdit>(dialog, "FolderPath")->text().isEmpty());
 }
 
 void DialogFormTest::createDir_data()
@@ -377,51 +384,52 @@ void DialogFormTest::createDir()
     QFETCH(bool, existsBefore);
     QFETCH(bool, succeeds);
 
-    const QString path = join(tmp_->path(), typed);
+    const QString path = join(box_->path(), typed);
     if (existsBefore) {
         QVERIFY(QDir().mkdir(path));
-        QVERIFY(medium::writeFile(join(path, QStringLiteral("kept.txt")), "kept"));
+        QVERIFY(writeBytes(join(path, QStringLiteral("kept.txt")), "kept"));
     }
     auto dialog = makeDialog();
-    QTest::mouseClick(dialog->BrowseBtn, Qt::LeftButton);
-    dialog->FolderPath->setText(path);
-    QVERIFY(!dialog->CreateDirBtn->isHidden());
-    QTest::mouseClick(dialog->CreateDirBtn, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(dialog, "BrowseBtn"), Qt::LeftButton);
+    control<QLineEdit>(dialog, "FolderPath")->setText(path);
+    QVERIFY(!control<QPushButton>(dialog, "CreateDirBtn")->isHidden());
+    QTest::mouseClick(control<QPushButton>(dialog, "CreateDirBtn"), Qt::LeftButton);
 
     if (succeeds) {
         QVERIFY(fakes_.boxes.calls.isEmpty());
         QVERIFY(QFileInfo(path).isDir());
-        QCOMPARE(dialog->DirectoryListBox1->directory(), path);
-        QCOMPARE(dialog->FileListBox1->directory(), path);
-        QCOMPARE(dialog->FileListBox1->count(), existsBefore ? 1 : 0);
-        QCOMPARE(dialog->FolderPath->text(), path);
-        QVERIFY(!dialog->OKBtn->isHidden());
-        QVERIFY(dialog->CreateDirBtn->isHidden());
+        QCOMPARE(control<ui::DirectoryListBox>(dialog, "DirectoryListBox1")->directory(), path);
+        QCOMPARE(control<ui::FileListBox>(dialog, "FileListBox1")->directory(), path);
+        QCOMPARE(control<ui::FileListBox>(dialog, "FileListBox1")->count(), existsBefore ? 1 : 0);
+        QCOMPARE(control<QLineEdit>(dialog, "FolderPath")->text(), path);
+        QVERIFY(!control<QPushButton>(dialog, "OKBtn")->isHidden());
+        QVERIFY(control<QPushButton>(dialog, "CreateDirBtn")->isHidden());
     } else {
         // The create message ends in a blank, so the box adds no full stop.
         QCOMPARE(fakes_.boxes.errors(),
                  QStringList{QStringLiteral(" Can not create %1 ").arg(path)});
         QVERIFY(!QFileInfo::exists(path));
-        QCOMPARE(dialog->DirectoryListBox1->directory(), source_);
-        QVERIFY(dialog->OKBtn->isHidden());
-        QVERIFY(!dialog->CreateDirBtn->isHidden());
+        QCOMPARE(control<ui::DirectoryListBox>(dialog, "DirectoryListBox1")->directory(),
+                 box_->source);
+        QVERIFY(control<QPushButton>(dialog, "OKBtn")->isHidden());
+        QVERIFY(!control<QPushButton>(dialog, "CreateDirBtn")->isHidden());
     }
 }
 
 void DialogFormTest::browse_installsIntoTheChosenDirectoryFromTheStartDirectory()
 {
-    const QString chosen = join(tmp_->path(), QStringLiteral("Chosen"));
+    const QString chosen = join(box_->path(), QStringLiteral("Chosen"));
     auto dialog = makeDialog();
-    QTest::mouseClick(dialog->BrowseBtn, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(dialog, "BrowseBtn"), Qt::LeftButton);
     // Wander off first: the product still comes from where the installer started.
-    QVERIFY(dialog->DirectoryListBox1->setDirectory(tmp_->path()));
-    dialog->FolderPath->setText(chosen);
-    QTest::mouseClick(dialog->CreateDirBtn, Qt::LeftButton);
-    QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+    QVERIFY(control<ui::DirectoryListBox>(dialog, "DirectoryListBox1")->setDirectory(box_->path()));
+    control<QLineEdit>(dialog, "FolderPath")->setText(chosen);
+    QTest::mouseClick(control<QPushButton>(dialog, "CreateDirBtn"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
 
     QVERIFY(dialog->isHidden());
     QCOMPARE(dialog->InstallDirectory, chosen);
-    QCOMPARE(dialog->SourceDirectory, source_);
+    QCOMPARE(dialog->SourceDirectory, box_->source);
     QTRY_COMPARE(endCodes_, QList<int>{0});
     QVERIFY(fakes_.boxes.errors().isEmpty());
     QCOMPARE(medium::filesBelow(chosen), medium::installedFiles());
@@ -445,12 +453,12 @@ void DialogFormTest::cancel_asksAboutAborting()
 
     auto dialog = makeDialog();
     if (browse)
-        QTest::mouseClick(dialog->BrowseBtn, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(dialog, "BrowseBtn"), Qt::LeftButton);
     const QSize size = dialog->size();
     fakes_.boxes.answers = {answerOk};
     bool visibleDuringQuestion = true;
     fakes_.boxes.onShow = [&](const BoxCall &) { visibleDuringQuestion = dialog->isVisible(); };
-    QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(dialog, "CancelBtn"), Qt::LeftButton);
 
     QCOMPARE(fakes_.boxes.calls.size(), 1);
     QCOMPARE(fakes_.boxes.calls.first().kind, BoxCall::CustomOkCancel);
@@ -464,17 +472,17 @@ void DialogFormTest::cancel_asksAboutAborting()
         QVERIFY(endCodes_.isEmpty());
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->size(), size);
-        QCOMPARE(dialog->FolderPath->isVisible(), browse);
-        QCOMPARE(dialog->DirectFolderPath->isVisible(), !browse);
-        QCOMPARE(dialog->DirectOkBtn->isVisible(), !browse);
-        QCOMPARE(dialog->BrowseBtn->isEnabled(), !browse);
+        QCOMPARE(control<QLineEdit>(dialog, "FolderPath")->isVisible(), browse);
+        QCOMPARE(control<QLineEdit>(dialog, "DirectFolderPath")->isVisible(), !browse);
+        QCOMPARE(control<QPushButton>(dialog, "DirectOkBtn")->isVisible(), !browse);
+        QCOMPARE(control<QPushButton>(dialog, "BrowseBtn")->isEnabled(), !browse);
     }
 }
 
 void DialogFormTest::closeBox_endsWithoutAsking()
 {
     auto dialog = makeDialog();
-    QTest::mouseClick(dialog->BrowseBtn, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(dialog, "BrowseBtn"), Qt::LeftButton);
     dialog->close();
     QCOMPARE(endCodes_, QList<int>{0});
     QVERIFY(fakes_.boxes.calls.isEmpty());

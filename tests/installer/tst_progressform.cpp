@@ -1,6 +1,7 @@
 #include "common/ui/testing/FakeServices.h"
-#include "tests/installer/Medium.h"
 #include "installer/TProgressBarForm.h"
+#include "tests/installer/Medium.h"
+#include "tests/support/Controls.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -61,9 +62,7 @@ private slots:
 private:
     std::unique_ptr<TProgressBarForm> makeForm();
 
-    std::unique_ptr<QTemporaryDir> tmp_;
-    QString source_;
-    QString install_;
+    std::unique_ptr<medium::Sandbox> box_;
     FakeServices fakes_;
     QList<PauseSeen> pauses_;
     QList<int> endCodes_;
@@ -71,13 +70,8 @@ private:
 
 void ProgressFormTest::init()
 {
-    tmp_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(tmp_->isValid());
-    source_ = QDir::toNativeSeparators(tmp_->filePath(QStringLiteral("medium")));
-    install_ = QDir::toNativeSeparators(tmp_->filePath(QStringLiteral("Ruvel")));
-    QVERIFY(QDir().mkdir(source_));
-    QVERIFY(QDir().mkdir(install_));
-    QVERIFY(medium::write(source_));
+    box_ = std::make_unique<medium::Sandbox>();
+    QVERIFY(box_->prepare(true));
     fakes_.boxes.calls.clear();
     fakes_.boxes.onShow = nullptr;
     fakes_.pause.durations.clear();
@@ -87,9 +81,9 @@ void ProgressFormTest::init()
 
 std::unique_ptr<TProgressBarForm> ProgressFormTest::makeForm()
 {
-    auto form = std::make_unique<TProgressBarForm>(fakes_.services(), source_, install_,
+    auto form = std::make_unique<TProgressBarForm>(fakes_.services(), box_->source, box_->install,
                                                    [this](int code) { endCodes_ << code; });
-    fakes_.pause.onPause = [this, bar = form->ProgressBar1](int ms) {
+    fakes_.pause.onPause = [this, bar = control<QProgressBar>(form, "ProgressBar1")](int ms) {
         pauses_ << PauseSeen{ms, bar->value()};
     };
     return form;
@@ -98,29 +92,31 @@ std::unique_ptr<TProgressBarForm> ProgressFormTest::makeForm()
 void ProgressFormTest::window_hasItsControls()
 {
     fakes_.pause.onPause = nullptr;
-    TProgressBarForm form(fakes_.services(), source_, install_, [](int) {});
+    TProgressBarForm form(fakes_.services(), box_->source, box_->install, [](int) {});
     QCOMPARE(form.objectName(), QStringLiteral("TProgressBarForm"));
     QVERIFY(form.isVisible());
     QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(form.size(), QSize(413, 124));
-    QCOMPARE(form.Panel1->geometry(), QRect(0, 0, 413, 124));
-    QCOMPARE(form.Label1->text(), QStringLiteral("Copying Files:"));
-    QCOMPARE(form.Label2->text(), QStringLiteral("Source:"));
-    QCOMPARE(form.Label3->text(), QStringLiteral("Destination:"));
+    QCOMPARE(control<QFrame>(&form, "Panel1")->geometry(), QRect(0, 0, 413, 124));
+    QCOMPARE(control<QLabel>(&form, "Label1")->text(), QStringLiteral("Copying Files:"));
+    QCOMPARE(control<QLabel>(&form, "Label2")->text(), QStringLiteral("Source:"));
+    QCOMPARE(control<QLabel>(&form, "Label3")->text(), QStringLiteral("Destination:"));
     // Whatever font stands in for MS Sans Serif, the labels end before the bar and the edits.
-    for (const QLabel *label : {form.Label1, form.Label2, form.Label3})
+    for (const QLabel *label : {control<QLabel>(&form, "Label1"), control<QLabel>(&form, "Label2"),
+                                control<QLabel>(&form, "Label3")})
         QVERIFY2(label->geometry().right() < 95, qPrintable(label->objectName()));
-    QCOMPARE(form.ProgressBar1->geometry(), QRect(95, 24, 265, 15));
-    QCOMPARE(form.ProgressBar1->minimum(), 0);
-    QCOMPARE(form.ProgressBar1->maximum(), 100);
-    QCOMPARE(form.ProgressBar1->value(), 0);
+    QCOMPARE(control<QProgressBar>(&form, "ProgressBar1")->geometry(), QRect(95, 24, 265, 15));
+    QCOMPARE(control<QProgressBar>(&form, "ProgressBar1")->minimum(), 0);
+    QCOMPARE(control<QProgressBar>(&form, "ProgressBar1")->maximum(), 100);
+    QCOMPARE(control<QProgressBar>(&form, "ProgressBar1")->value(), 0);
     // Until the sequence shows the first pair the edits keep their own texts.
-    QCOMPARE(form.SourceFile->text(), QStringLiteral("SourceFile"));
-    QCOMPARE(form.DestinationFile->text(), QStringLiteral("DestinationFile"));
-    QCOMPARE(form.SourceFile->geometry(), QRect(95, 64, 257, 15));
-    QCOMPARE(form.DestinationFile->geometry(), QRect(95, 88, 257, 15));
-    QVERIFY(!form.SourceFile->hasFrame());
-    QVERIFY(!form.DestinationFile->hasFrame());
+    QCOMPARE(control<QLineEdit>(&form, "SourceFile")->text(), QStringLiteral("SourceFile"));
+    QCOMPARE(control<QLineEdit>(&form, "DestinationFile")->text(),
+             QStringLiteral("DestinationFile"));
+    QCOMPARE(control<QLineEdit>(&form, "SourceFile")->geometry(), QRect(95, 64, 257, 15));
+    QCOMPARE(control<QLineEdit>(&form, "DestinationFile")->geometry(), QRect(95, 88, 257, 15));
+    QVERIFY(!control<QLineEdit>(&form, "SourceFile")->hasFrame());
+    QVERIFY(!control<QLineEdit>(&form, "DestinationFile")->hasFrame());
     for (const char *name :
          {"Panel1", "Label1", "ProgressBar1", "Label2", "SourceFile", "Label3", "DestinationFile"})
         QVERIFY2(form.findChild<QWidget *>(QLatin1String(name)), name);
@@ -129,11 +125,11 @@ void ProgressFormTest::window_hasItsControls()
 void ProgressFormTest::sequence_installsCountingUpAndEnds()
 {
     // The medium carries one file under its short name; the window gives it its long name.
-    QVERIFY(QFile::rename(join(source_, QStringLiteral("RImageAnim.class")),
-                          join(source_, QStringLiteral("Rimage~1.cla"))));
+    QVERIFY(QFile::rename(join(box_->source, QStringLiteral("RImageAnim.class")),
+                          join(box_->source, QStringLiteral("Rimage~1.cla"))));
     int barAtMessage = -1;
     auto form = makeForm();
-    fakes_.boxes.onShow = [&, bar = form->ProgressBar1](const BoxCall &) {
+    fakes_.boxes.onShow = [&, bar = control<QProgressBar>(form, "ProgressBar1")](const BoxCall &) {
         barAtMessage = endCodes_.isEmpty() ? bar->value() : -2; // -2: shown after the end
     };
     QTRY_COMPARE(endCodes_, QList<int>{0});
@@ -145,11 +141,12 @@ void ProgressFormTest::sequence_installsCountingUpAndEnds()
     QCOMPARE(fakes_.boxes.calls.first().text,
              QStringLiteral("Ruvel has been installed successfully."));
     QCOMPARE(barAtMessage, 100);
-    QCOMPARE(form->SourceFile->text(), join(source_, QStringLiteral("Sound10.au")));
-    QCOMPARE(form->DestinationFile->text(),
-             join(install_, QStringLiteral("Demo/Sound/Sound10.au")));
+    QCOMPARE(control<QLineEdit>(form, "SourceFile")->text(),
+             join(box_->source, QStringLiteral("Sound10.au")));
+    QCOMPARE(control<QLineEdit>(form, "DestinationFile")->text(),
+             join(box_->install, QStringLiteral("Demo/Sound/Sound10.au")));
     for (const QString &relative : medium::installedLayout())
-        QCOMPARE(medium::readFile(join(install_, relative)),
+        QCOMPARE(readFile(join(box_->install, relative)),
                  medium::contentOf(medium::mediumName(relative)));
 }
 
@@ -170,23 +167,24 @@ void ProgressFormTest::sequence_runsOnceWhateverActivatesIt()
 
 void ProgressFormTest::failedCopy_showsErrorOverTheFailingPairAndEnds()
 {
-    QVERIFY(QFile::remove(join(source_, QStringLiteral("Image4.gif"))));
+    QVERIFY(QFile::remove(join(box_->source, QStringLiteral("Image4.gif"))));
     auto form = makeForm();
     QStringList shownDuringError;
     fakes_.boxes.onShow = [&, f = form.get()](const BoxCall &call) {
         if (call.kind == BoxCall::Error && f->isVisible() && endCodes_.isEmpty())
-            shownDuringError << f->SourceFile->text() << f->DestinationFile->text();
+            shownDuringError << control<QLineEdit>(f, "SourceFile")->text()
+                             << control<QLineEdit>(f, "DestinationFile")->text();
     };
     QTRY_COMPARE(endCodes_, QList<int>{1});
 
-    const QString failing = join(source_, QStringLiteral("Image4.gif"));
+    const QString failing = join(box_->source, QStringLiteral("Image4.gif"));
     QCOMPARE(fakes_.boxes.errors(),
              QStringList{QStringLiteral("Cannot open file ") + failing + '.'});
     QVERIFY(fakes_.boxes.texts(BoxCall::CustomMessage).isEmpty());
     QCOMPARE(shownDuringError,
-             (QStringList{failing, join(install_, QStringLiteral("Demo/Image/Image4.gif"))}));
-    QCOMPARE(form->ProgressBar1->value(), 70);
-    QVERIFY(!QFile::exists(join(install_, QStringLiteral("Demo/Image/Image5.gif"))));
+             (QStringList{failing, join(box_->install, QStringLiteral("Demo/Image/Image4.gif"))}));
+    QCOMPARE(control<QProgressBar>(form, "ProgressBar1")->value(), 70);
+    QVERIFY(!QFile::exists(join(box_->install, QStringLiteral("Demo/Image/Image5.gif"))));
     QCOMPARE(pauses_.last(), (PauseSeen{350, 70}));
 }
 

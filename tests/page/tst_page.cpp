@@ -2,6 +2,7 @@
 #include "common/platform/Platform.h"
 #include "editor/document/Document.h"
 #include "editor/page/AppletPage.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,20 +30,6 @@ QByteArray crlf(std::initializer_list<const char *> lines)
 QByteArray contentOf(const QString &relativePath)
 {
     return "media of " + relativePath.toUtf8() + QByteArray("\0\r\n\x1a\xff", 6);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A workspace in a temporary directory, with a place for the user's own media beside it.
@@ -74,7 +61,7 @@ public:
     {
         const QString native = path(relative);
         QDir().mkpath(QFileInfo(native).absolutePath());
-        if (!writeFile(native, contentOf(relative)))
+        if (!writeBytes(native, contentOf(relative)))
             qFatal("cannot write %s", qPrintable(native));
         return native;
     }
@@ -195,8 +182,8 @@ void PageTest::imagePage_twoFrameExample()
     values.frames = {frame(box.source("src/a.gif"), QString(), QStringLiteral("100")),
                      frame(box.source("src/b.jpg"))};
     // An earlier build's page and a longer leftover temporary page are both replaced.
-    QVERIFY(writeFile(box.ws + "RImageAnim.html", "old page\r\n"));
-    QVERIFY(writeFile(box.ws + "Ruvel.txt", QByteArray(4000, 'x')));
+    QVERIFY(writeBytes(box.ws + "RImageAnim.html", "old page\r\n"));
+    QVERIFY(writeBytes(box.ws + "Ruvel.txt", QByteArray(4000, 'x')));
 
     const BuildResult result = build(values);
 
@@ -720,7 +707,7 @@ void PageTest::failedBuild_keepsOldPage()
     Sandbox box;
     DocumentValues values = imageDocument(box);
     arrange(values, box);
-    QVERIFY(writeFile(pagePath(values), "old page\r\n"));
+    QVERIFY(writeBytes(pagePath(values), "old page\r\n"));
     const BuildResult result = build(values);
 
     QCOMPARE(result.error, message.arg(box.path(messagePath)));
@@ -735,7 +722,7 @@ void PageTest::temporaryPageNotWritable_keepsOldPage()
 {
     Sandbox box(false);
     const DocumentValues values = textDocument(box);
-    QVERIFY(writeFile(pagePath(values), "old page\r\n"));
+    QVERIFY(writeBytes(pagePath(values), "old page\r\n"));
     QVERIFY(QDir().mkdir(box.ws + "Ruvel.txt")); // a directory cannot be opened as the file
 
     const BuildResult result = build(values);
@@ -750,7 +737,7 @@ void PageTest::diskFullWhileWriting_keepsOldPage()
         QSKIP("needs a device that refuses every write");
     Sandbox box(false);
     const DocumentValues values = textDocument(box);
-    QVERIFY(writeFile(pagePath(values), "old page\r\n"));
+    QVERIFY(writeBytes(pagePath(values), "old page\r\n"));
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), box.ws + "Ruvel.txt"));
 
     const BuildResult result = build(values);
@@ -779,7 +766,7 @@ void PageTest::oldPageNotReplaceable_failsNamingThePage()
     if (obstacle == u"directory") {
         QVERIFY(QDir().mkpath(page + "/kept"));
     } else {
-        QVERIFY(writeFile(page, "old page\r\n"));
+        QVERIFY(writeBytes(page, "old page\r\n"));
         QVERIFY(QFile::setPermissions(page, QFile::ReadOwner | QFile::ReadUser));
     }
 
@@ -886,7 +873,7 @@ void PageTest::staging_keepsPreviousFileUntilReplacementIsComplete()
     Sandbox box;
     DocumentValues values = imageDocument(box);
     values.frames = {frame(box.source("src/a.gif"))};
-    QVERIFY(writeFile(box.path("ws/Image/Image1.gif"), "previous build"));
+    QVERIFY(writeBytes(box.path("ws/Image/Image1.gif"), "previous build"));
     // A source that fails while it is read stands for a copy that cannot be completed.
     values.frames[0].image = QStringLiteral("/proc/self/mem");
     const BuildResult result = build(values);

@@ -5,6 +5,7 @@
 #include "editor/project/ProjectWriter.h"
 #include "tests/project/FakeProjectTarget.h"
 #include "tests/project/ProjectSamples.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,20 +25,6 @@ using ruvel::ui::testing::FakeServices;
 namespace {
 
 const QByteArray oldBytes = "old\r\n";
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QString withSeparator(const QString &dir)
 {

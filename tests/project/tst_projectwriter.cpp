@@ -2,6 +2,7 @@
 #include "editor/project/ProjectWriter.h"
 #include "tests/project/ProjectSamples.h"
 #include "tests/support/OrdinaryUser.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -19,20 +20,6 @@ using namespace ruvel;
 using namespace ruvel::testing;
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Every file under a directory with its bytes, and every directory, by relative path.
 QMap<QString, QByteArray> snapshot(const QString &root)

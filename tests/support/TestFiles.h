@@ -5,14 +5,19 @@
 #include <QString>
 #include <QTest>
 
-// Writing and reading whole files in tests. A write that fails fails the test; a file that
+// Writing and reading whole files in tests. writeBytes says whether the file was written whole,
+// for callers that check it themselves; writeFile fails the test when it was not. A file that
 // cannot be read reads as "<missing>", so comparisons show what went wrong.
+
+[[nodiscard]] inline bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 inline void writeFile(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY2(writeBytes(path, bytes), qPrintable(path));
 }
 
 inline QByteArray readFile(const QString &path)

@@ -1,6 +1,7 @@
+#include "common/platform/Platform.h"
 #include "editor/window/AboutTexts.h"
 #include "editor/window/TAboutBox.h"
-#include "common/platform/Platform.h"
+#include "tests/support/Controls.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -110,24 +111,29 @@ void AboutBoxTest::memoryText()
 void AboutBoxTest::box_showsThisMachine()
 {
     TAboutBox box;
+    const QLabel *productName = control<QLabel>(&box, "ProductName");
+    const QLabel *os = control<QLabel>(&box, "OS");
+    const QLabel *physMem = control<QLabel>(&box, "PhysMem");
+    const QPushButton *ok = control<QPushButton>(&box, "OKButton");
     QCOMPARE(box.windowTitle(), QStringLiteral("About Ruvel"));
     QCOMPARE(box.size(), QSize(356, 240));
-    QCOMPARE(box.ProductName->text(), QStringLiteral("Ruvel"));
-    QVERIFY(box.ProductName->font().bold());
-    QCOMPARE(box.ProductName->font().pixelSize(), 35);
-    QCOMPARE(box.Version->text(), QStringLiteral("Version 2.15"));
-    QCOMPARE(box.Label1->text(), QStringLiteral("Memory Available to Windows:"));
+    QCOMPARE(productName->text(), QStringLiteral("Ruvel"));
+    QVERIFY(productName->font().bold());
+    QCOMPARE(productName->font().pixelSize(), 35);
+    QCOMPARE(control<QLabel>(&box, "Version")->text(), QStringLiteral("Version 2.15"));
+    QCOMPARE(control<QLabel>(&box, "Label1")->text(),
+             QStringLiteral("Memory Available to Windows:"));
 
     // Filled from this machine when the box is made.
-    QCOMPARE(box.OS->text(), ruvel::osText(platform::osFigures()));
-    QCOMPARE(box.PhysMem->text(), ruvel::memoryText(platform::totalPhysicalMemory(), QLocale()));
+    QCOMPARE(os->text(), ruvel::osText(platform::osFigures()));
+    QCOMPARE(physMem->text(), ruvel::memoryText(platform::totalPhysicalMemory(), QLocale()));
 #ifdef Q_OS_LINUX
-    QVERIFY2(box.OS->text().startsWith(QLatin1String("Linux ")), qPrintable(box.OS->text()));
-    QVERIFY2(box.PhysMem->text().size() > 4 && box.PhysMem->text().endsWith(" KB"),
-             qPrintable(box.PhysMem->text()));
+    QVERIFY2(os->text().startsWith(QLatin1String("Linux ")), qPrintable(os->text()));
+    QVERIFY2(physMem->text().size() > 4 && physMem->text().endsWith(" KB"),
+             qPrintable(physMem->text()));
 #endif
-    QVERIFY(box.OKButton->isDefault());
-    QCOMPARE(box.OKButton->text(), QStringLiteral("OK"));
+    QVERIFY(ok->isDefault());
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
 }
 
 void AboutBoxTest::about1Click_data()
@@ -152,11 +158,11 @@ void AboutBoxTest::about1Click()
             return; // not shown yet
         answer.stop();
         wasModal = box->isModal() && box->isVisible();
-        os = box->OS->text();
+        os = control<QLabel>(box, "OS")->text();
         if (key)
             QTest::keyClick(box, Qt::Key(key));
         else
-            QTest::mouseClick(box->OKButton, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(box, "OKButton"), Qt::LeftButton);
     });
     answer.start();
     // A box that does not close fails the test instead of hanging it.

@@ -8,6 +8,7 @@
 #include "editor/window/TForm3.h"
 #include "editor/window/TMainForm.h"
 #include "tests/project/ProjectSamples.h"
+#include "tests/support/Controls.h"
 #include "tests/support/TestFiles.h"
 #include "tests/window/tst_form1_fixture.h"
 
@@ -184,11 +185,13 @@ void StartupTest::startUp_splashThenLoadingWindowThenEditor()
     QCOMPARE(splash->size(), QSize(187, 126));
     QCOMPARE(splash->windowTitle(), QStringLiteral("  "));
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(label(*splash, "Label1")->text(), QStringLiteral("Ruvel"));
-    QVERIFY(label(*splash, "Label1")->font().bold());
-    QCOMPARE(label(*splash, "Label2")->text(), QStringLiteral("Version: 2.15"));
-    QCOMPARE(label(*splash, "Label2")->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(label(*splash, "Label2")->font().pointSize(), 8);
+    const QLabel *name = control<QLabel>(splash, "Label1");
+    const QLabel *version = control<QLabel>(splash, "Label2");
+    QCOMPARE(name->text(), QStringLiteral("Ruvel"));
+    QVERIFY(name->font().bold());
+    QCOMPARE(version->text(), QStringLiteral("Version: 2.15"));
+    QCOMPARE(version->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(version->font().pointSize(), 8);
 
     Fixture fixture(splash);
     TMainForm &form = *fixture.form;

@@ -1,5 +1,8 @@
 #include "common/Error.h"
+#include "common/ui/testing/FakeServices.h"
 #include "editor/window/TXYForm.h"
+#include "editor/window/XYImage.h"
+#include "tests/support/Controls.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -25,6 +28,22 @@ QRect drawnArea(const QImage &picture)
     return area;
 }
 
+// The picker's controls, found by name; `picker` is any kind of pointer to it.
+template <typename Picker> XYImage *image(const Picker &picker)
+{
+    return control<XYImage>(&*picker, "Image1");
+}
+
+template <typename Picker> QString shown(const Picker &picker, const char *label)
+{
+    return control<QLabel>(&*picker, label)->text();
+}
+
+template <typename Picker> QPushButton *button(const Picker &picker, const char *name)
+{
+    return control<QPushButton>(&*picker, name);
+}
+
 } // namespace
 
 class XYFormTest : public QObject
@@ -45,6 +64,7 @@ private slots:
 
 private:
     QWidget editor_; // stands in for the editor window that owns the pickers
+    ui::testing::FakeMessageBoxes boxes_;
 };
 
 void XYFormTest::opening_data()
@@ -88,19 +108,19 @@ void XYFormTest::opening()
     QFETCH(QSize, surface);
     QFETCH(QRect, mark);
 
-    std::unique_ptr<TXYForm> picker(TXYForm::XYBtnClick(&editor_, width, height, x, y));
+    std::unique_ptr<TXYForm> picker(TXYForm::XYBtnClick(&editor_, boxes_, width, height, x, y));
     QVERIFY(picker->isVisible());
     QVERIFY(!picker->isModal());
     QCOMPARE(picker->windowTitle(), QStringLiteral("XY Coordinates"));
     QVERIFY(picker->windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(picker->CWidth->text(), width);
-    QCOMPARE(picker->CHeight->text(), height);
-    QCOMPARE(picker->XPos->text(), QStringLiteral("000"));
-    QCOMPARE(picker->YPos->text(), QStringLiteral("000"));
+    QCOMPARE(shown(picker, "CWidth"), width);
+    QCOMPARE(shown(picker, "CHeight"), height);
+    QCOMPARE(shown(picker, "XPos"), QStringLiteral("000"));
+    QCOMPARE(shown(picker, "YPos"), QStringLiteral("000"));
 
-    const QImage &picture = picker->Image1->picture();
+    const QImage &picture = image(picker)->picture();
     QCOMPARE(picture.size(), surface);
-    QCOMPARE(picker->Image1->size(), surface);
+    QCOMPARE(image(picker)->size(), surface);
     QCOMPARE(drawnArea(picture), mark);
     if (!mark.isNull()) {
         QCOMPARE(picture.pixel(toInt(x), toInt(y)), kRed);
@@ -111,12 +131,13 @@ void XYFormTest::opening()
 
 void XYFormTest::pressAndRelease_drawsRedLineOnePastRelease()
 {
-    std::unique_ptr<TXYForm> picker(TXYForm::XYBtnClick(&editor_, "150", "100", "10", "10"));
-    QTest::mousePress(picker->Image1, Qt::LeftButton, {}, QPoint(20, 30));
+    std::unique_ptr<TXYForm> picker(
+        TXYForm::XYBtnClick(&editor_, boxes_, "150", "100", "10", "10"));
+    QTest::mousePress(image(picker), Qt::LeftButton, {}, QPoint(20, 30));
     QCOMPARE(picker->AnchorPoint, QPoint(20, 30));
-    QTest::mouseRelease(picker->Image1, Qt::LeftButton, {}, QPoint(60, 30));
+    QTest::mouseRelease(image(picker), Qt::LeftButton, {}, QPoint(60, 30));
 
-    const QImage &picture = picker->Image1->picture();
+    const QImage &picture = image(picker)->picture();
     for (int x = 20; x <= 61; ++x)
         QCOMPARE(picture.pixel(x, 30), kRed);
     // Two pixels wide: one more row beside row 30, nothing further out.
@@ -131,10 +152,11 @@ void XYFormTest::pressAndRelease_drawsRedLineOnePastRelease()
 
 void XYFormTest::click_leavesSpotWithAnyButton()
 {
-    std::unique_ptr<TXYForm> picker(TXYForm::XYBtnClick(&editor_, "150", "100", "200", "200"));
-    QVERIFY(drawnArea(picker->Image1->picture()).isNull());
-    QTest::mouseClick(picker->Image1, Qt::RightButton, Qt::ShiftModifier, QPoint(70, 50));
-    const QRect spot = drawnArea(picker->Image1->picture());
+    std::unique_ptr<TXYForm> picker(
+        TXYForm::XYBtnClick(&editor_, boxes_, "150", "100", "200", "200"));
+    QVERIFY(drawnArea(image(picker)->picture()).isNull());
+    QTest::mouseClick(image(picker), Qt::RightButton, Qt::ShiftModifier, QPoint(70, 50));
+    const QRect spot = drawnArea(image(picker)->picture());
     QVERIFY(spot.contains(QPoint(70, 50)));
     QVERIFY(spot.contains(QPoint(71, 50)));
     QVERIFY2(spot.width() <= 4 && spot.height() <= 3, "a spot about two pixels across");
@@ -142,45 +164,47 @@ void XYFormTest::click_leavesSpotWithAnyButton()
 
 void XYFormTest::pointerMove_showsPositionWithoutDrawing()
 {
-    std::unique_ptr<TXYForm> picker(TXYForm::XYBtnClick(&editor_, "150", "100", "10", "10"));
-    const QRect before = drawnArea(picker->Image1->picture());
-    QTest::mouseMove(picker->Image1, QPoint(33, 44));
-    QTRY_COMPARE(picker->XPos->text(), QStringLiteral("33"));
-    QCOMPARE(picker->YPos->text(), QStringLiteral("44"));
-    QTest::mouseMove(picker->Image1, QPoint(7, 20));
-    QTRY_COMPARE(picker->XPos->text(), QStringLiteral("7"));
-    QCOMPARE(picker->YPos->text(), QStringLiteral("20"));
-    QCOMPARE(drawnArea(picker->Image1->picture()), before);
+    std::unique_ptr<TXYForm> picker(
+        TXYForm::XYBtnClick(&editor_, boxes_, "150", "100", "10", "10"));
+    const QRect before = drawnArea(image(picker)->picture());
+    QTest::mouseMove(image(picker), QPoint(33, 44));
+    QTRY_COMPARE(shown(picker, "XPos"), QStringLiteral("33"));
+    QCOMPARE(shown(picker, "YPos"), QStringLiteral("44"));
+    QTest::mouseMove(image(picker), QPoint(7, 20));
+    QTRY_COMPARE(shown(picker, "XPos"), QStringLiteral("7"));
+    QCOMPARE(shown(picker, "YPos"), QStringLiteral("20"));
+    QCOMPARE(drawnArea(image(picker)->picture()), before);
     // The applet size labels keep the typed texts.
-    QCOMPARE(picker->CWidth->text(), QStringLiteral("150"));
+    QCOMPARE(shown(picker, "CWidth"), QStringLiteral("150"));
 }
 
 void XYFormTest::refresh_clearsMarkAndLines()
 {
-    std::unique_ptr<TXYForm> picker(TXYForm::XYBtnClick(&editor_, "150", "100", "10", "10"));
-    QTest::mousePress(picker->Image1, Qt::LeftButton, {}, QPoint(20, 30));
-    QTest::mouseRelease(picker->Image1, Qt::LeftButton, {}, QPoint(90, 80));
-    QVERIFY(!drawnArea(picker->Image1->picture()).isNull());
+    std::unique_ptr<TXYForm> picker(
+        TXYForm::XYBtnClick(&editor_, boxes_, "150", "100", "10", "10"));
+    QTest::mousePress(image(picker), Qt::LeftButton, {}, QPoint(20, 30));
+    QTest::mouseRelease(image(picker), Qt::LeftButton, {}, QPoint(90, 80));
+    QVERIFY(!drawnArea(image(picker)->picture()).isNull());
 
-    QCOMPARE(picker->RefreshBtn->text(), QStringLiteral("&Refresh"));
-    QTest::mouseClick(picker->RefreshBtn, Qt::LeftButton);
-    QCOMPARE(drawnArea(picker->Image1->picture()), QRect());
-    QCOMPARE(picker->Image1->picture().size(), QSize(150, 100));
+    QCOMPARE(button(picker, "RefreshBtn")->text(), QStringLiteral("&Refresh"));
+    QTest::mouseClick(button(picker, "RefreshBtn"), Qt::LeftButton);
+    QCOMPARE(drawnArea(image(picker)->picture()), QRect());
+    QCOMPARE(image(picker)->picture().size(), QSize(150, 100));
 }
 
 void XYFormTest::everyClick_opensANewPicker()
 {
     QWidget editor;
-    TXYForm *first = TXYForm::XYBtnClick(&editor, "150", "100", "10", "10");
-    TXYForm *second = TXYForm::XYBtnClick(&editor, "300", "200", "50", "60");
+    TXYForm *first = TXYForm::XYBtnClick(&editor, boxes_, "150", "100", "10", "10");
+    TXYForm *second = TXYForm::XYBtnClick(&editor, boxes_, "300", "200", "50", "60");
     QVERIFY(first != second);
     QCOMPARE(editor.findChildren<TXYForm *>().size(), 2);
     QVERIFY(first->isVisible() && second->isVisible());
     // Each keeps its own applet size and mark.
-    QCOMPARE(first->Image1->picture().size(), QSize(150, 100));
-    QCOMPARE(second->Image1->picture().size(), QSize(300, 200));
-    QCOMPARE(second->Image1->picture().pixel(50, 60), kRed);
-    QCOMPARE(second->Image1->picture().pixel(10, 10), kWhite);
+    QCOMPARE(image(first)->picture().size(), QSize(150, 100));
+    QCOMPARE(image(second)->picture().size(), QSize(300, 200));
+    QCOMPARE(image(second)->picture().pixel(50, 60), kRed);
+    QCOMPARE(image(second)->picture().pixel(10, 10), kWhite);
 }
 
 void XYFormTest::badNumber_data()
@@ -226,7 +250,7 @@ void XYFormTest::badNumber()
     QWidget editor;
     QString message;
     try {
-        TXYForm::XYBtnClick(&editor, width, height, x, y);
+        TXYForm::XYBtnClick(&editor, boxes_, width, height, x, y);
     } catch (const Error &error) {
         message = error.message();
     }
@@ -236,17 +260,17 @@ void XYFormTest::badNumber()
     QCOMPARE(pickers.size(), 1);
     TXYForm *picker = pickers.first();
     QVERIFY(picker->isVisible());
-    QCOMPARE(picker->CWidth->text(), width);
-    QCOMPARE(picker->CHeight->text(), height);
-    QCOMPARE(picker->Image1->picture().size(), surface);
-    QCOMPARE(drawnArea(picker->Image1->picture()), QRect());
+    QCOMPARE(shown(picker, "CWidth"), width);
+    QCOMPARE(shown(picker, "CHeight"), height);
+    QCOMPARE(image(picker)->picture().size(), surface);
+    QCOMPARE(drawnArea(image(picker)->picture()), QRect());
 }
 
 void XYFormTest::close_hidesAndDiscardsThePicker()
 {
-    QPointer<TXYForm> picker = TXYForm::XYBtnClick(&editor_, "150", "100", "10", "10");
-    QCOMPARE(picker->CloseBtn->text(), QStringLiteral("&Close"));
-    QTest::mouseClick(picker->CloseBtn, Qt::LeftButton);
+    QPointer<TXYForm> picker = TXYForm::XYBtnClick(&editor_, boxes_, "150", "100", "10", "10");
+    QCOMPARE(button(picker, "CloseBtn")->text(), QStringLiteral("&Close"));
+    QTest::mouseClick(button(picker, "CloseBtn"), Qt::LeftButton);
     QVERIFY(!picker || !picker->isVisible());
     QTRY_VERIFY(picker.isNull());
 }

@@ -4,6 +4,7 @@
 #include "editor/workspace/BrowserLocations.h"
 #include "editor/workspace/TOKBottomDlg.h"
 #include "editor/workspace/TOKBottomDlg1.h"
+#include "tests/support/Controls.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/TestFiles.h"
 
@@ -29,11 +30,6 @@ using namespace Qt::StringLiterals;
 using ruvel::ui::testing::FakeServices;
 
 namespace {
-
-template <typename T> T *control(QWidget *dialog, const char *name)
-{
-    return dialog->findChild<T *>(QLatin1String(name));
-}
 
 // A program directory and four existing "browser programs" in folders with blanks, and the two
 // location dialogs as start-up makes them: once, kept for every showing.
@@ -347,7 +343,10 @@ void BrowserLocationsTest::browse_titlesAndFilter()
 #ifdef Q_OS_WIN
         QCOMPARE(request.filter, QStringLiteral("EXE Files(*.exe)|*.exe"));
 #else
-        QCOMPARE(request.filter, QStringLiteral("EXE Files(*.exe)|*.exe|All Files(*)|*"));
+        // Programs carry no ".exe" here: every file is listed first, in Ruvel's own directory,
+        // where the viewer that comes with it lies.
+        QCOMPARE(request.filter, QStringLiteral("All Files(*)|*|EXE Files(*.exe)|*.exe"));
+        QCOMPARE(request.directory, w.program);
 #endif
         QCOMPARE(request.fileName, QString());
     }

@@ -1,11 +1,12 @@
+#include "common/platform/Platform.h"
 #include "common/ui/DirectoryListBox.h"
 #include "common/ui/DriveComboBox.h"
-#include "tests/workspace/FakeEditorHost.h"
-#include "common/ui/testing/FakeServices.h"
 #include "common/ui/FileListBox.h"
+#include "common/ui/testing/FakeServices.h"
 #include "editor/workspace/TDialogForm1.h"
+#include "tests/support/Controls.h"
 #include "tests/support/TestFiles.h"
-#include "common/platform/Platform.h"
+#include "tests/workspace/FakeEditorHost.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,11 +78,6 @@ struct World
                                          QStringLiteral("Select Directory - New Image Animation"));
     }
 };
-
-template <typename T> T *control(QWidget *dialog, const char *name)
-{
-    return dialog->findChild<T *>(QLatin1String(name));
-}
 
 bool isGone(QPointer<TDialogForm1> &dialog)
 {
