@@ -218,6 +218,7 @@ void Form1DocumentsTest::unchangedAnimationClosesWithoutAsking_data()
     QTest::newRow("new animation, nothing typed") << "new";
     QTest::newRow("just opened") << "opened";
     QTest::newRow("just saved") << "saved";
+    QTest::newRow("opened, then stepped through its frames") << "stepped";
 }
 
 void Form1DocumentsTest::unchangedAnimationClosesWithoutAsking()
@@ -235,6 +236,10 @@ void Form1DocumentsTest::unchangedAnimationClosesWithoutAsking()
         writer.form->SaveBtnClick();
         QVERIFY(QFileInfo::exists(project));
     }
+    const QString image = root_ + "ws" + sep() + "frames.RIA";
+    writeFile(image, "{DO NOT MODIFY THIS FILE MANUALLY}\r\n150\r\n100\r\n0\r\n0\r\n0\r\n0\r\n1\r\n"
+                     "0\r\n0\r\nnone\r\n/ws/\r\n2\r\na.gif\r\n0\r\n300\r\n10\r\n10\r\n"
+                     "b.gif\r\n0\r\n200\r\n10\r\n10\r\n");
     Editor editor;
     if (state == QLatin1String("width")) {
         editor.edit("AppletWidth")->setText(QStringLiteral("300"));
@@ -242,6 +247,11 @@ void Form1DocumentsTest::unchangedAnimationClosesWithoutAsking()
         editor.makeImageDocument();
     } else if (state == QLatin1String("opened")) {
         editor.form->OpenFile(project);
+    } else if (state == QLatin1String("stepped")) {
+        editor.form->OpenFile(image);
+        for (const char *step : {"PreviousBtn", "PreviousBtn", "NextBtn", "PreviousBtn"})
+            editor.button(step)->click();
+        QCOMPARE(editor.record.CurrentFrame, 0);
     } else if (state == QLatin1String("saved")) {
         editor.makeTextDocument();
         editor.form->setUserDirectory(root_ + "ws" + sep());
@@ -254,7 +264,17 @@ void Form1DocumentsTest::unchangedAnimationClosesWithoutAsking()
     QVERIFY(editor.form->close());
     QCOMPARE(editor.closed, 1);
     QVERIFY(editor.fakes.boxes.calls.isEmpty());
-    // One change after that, and the question comes.
+    // One change after that, and the question comes: to a value, or to a frame shown.
+    if (state == QLatin1String("stepped")) {
+        Editor again;
+        again.form->OpenFile(image);
+        again.button("PreviousBtn")->click();
+        again.edit("ImageDelay")->setText(QStringLiteral("250"));
+        again.fakes.boxes.threeWayAnswers = {Answer::Cancel};
+        again.form->show();
+        QVERIFY(!again.form->close());
+        QCOMPARE(again.fakes.boxes.texts(BoxCall::YesNoCancel), QStringList{kQuestion});
+    }
     if (state == QLatin1String("opened") || state == QLatin1String("saved")) {
         Editor again;
         again.form->OpenFile(project);
@@ -465,9 +485,12 @@ void Form1DocumentsTest::addImages_oneFramePerFileInOrder()
     QVERIFY(editor.enabled("SaveBtn"));
     QVERIFY(editor.enabled("PreviousBtn"));
 
-    // A cancelled dialog adds nothing.
+    // A cancelled dialog adds nothing. The dialog opens beside the last frame's image.
     editor.action("AddImagesMenu")->trigger();
     QCOMPARE(editor.record.FrameCount, 3);
+    QCOMPARE(editor.fakes.files.openFilesRequests.size(), 2);
+    QVERIFY(editor.fakes.files.openFilesRequests[0].directory.isEmpty());
+    QCOMPARE(editor.fakes.files.openFilesRequests[1].directory, root_ + "media");
     QVERIFY(editor.fakes.boxes.calls.isEmpty());
 }
 
