@@ -1,4 +1,4 @@
-#include "common/platform/Platform.h"
+#include "common/platform/Locations.h"
 #include "common/ui/QtServices.h"
 #include "editor/window/RunEditor.h"
 
@@ -14,6 +14,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv); // takes Qt's own options (-platform and others) out
     ruvel::ui::QtServices services;
     return ruvel::runEditor(services.services(),
-                            {.programDirectory = ruvel::platform::programDirectory(),
+                            {.programDirectory = ruvel::platform::dataDirectory(),
                              .projectFile = ruvel::projectFileArgument(app.arguments())});
 }

@@ -53,13 +53,6 @@ void setApplicationTitle(const QString &title)
     QCoreApplication::setApplicationName(title);
 }
 
-QString errorBoxText(const QString &message)
-{
-    if (!message.isEmpty() && message.back().unicode() > '.')
-        return message + QLatin1Char('.');
-    return message;
-}
-
 QString qtFilter(const QString &barFilter)
 {
     const QStringList parts = barFilter.split(QLatin1Char('|'));

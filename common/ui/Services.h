@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Error.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -23,9 +25,8 @@ bool displayAvailable(int argc = 0, const char *const *argv = nullptr);
 QString applicationTitle();
 void setApplicationTitle(const QString &title);
 
-// The text the standard error box shows: a full stop is added when the message's last
-// character code is above that of the full stop (46).
-QString errorBoxText(const QString &message);
+// The text the standard error box shows (common/Error.h).
+using ruvel::errorBoxText;
 
 class MessageBoxes
 {
@@ -121,9 +122,9 @@ struct Services
 };
 
 // What the error box says when a handler ran out of memory or failed in a way that carries no
-// message of its own.
-inline constexpr char kOutOfMemoryMessage[] = "There is not enough memory to complete this action";
-inline constexpr char kUnexpectedErrorMessage[] = "An unexpected error stopped this action";
+// message of its own (common/Error.h).
+using ruvel::kOutOfMemoryMessage;
+using ruvel::kUnexpectedErrorMessage;
 
 // Runs one event handler. Any exception thrown inside ends the handler and is shown in the
 // standard error box; nothing ever escapes into Qt's event loop.

@@ -1,7 +1,6 @@
 #include "editor/project/ProjectCommands.h"
 
 #include "common/Error.h"
-#include "editor/project/ProjectReader.h"
 #include "editor/project/ProjectWriter.h"
 
 #include <QDir>
@@ -39,13 +38,6 @@ QString saveExtension(AnimationKind kind)
 
 } // namespace
 
-QString projectExtension(const QString &path)
-{
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : name.mid(dot);
-}
-
 bool SaveBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogRequest &SaveDialog1,
                   const DocumentValues &values)
 {
@@ -79,15 +71,6 @@ void OpenBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogR
         return;
     OpenDialog1.fileName = *chosen;
     openProjectFile(*chosen, target);
-}
-
-void openProjectFile(const QString &chosenName, ProjectTarget &target, ExtensionCase extensionCase)
-{
-    target.disableNewAndOpen();
-    const QString path = absolutePath(chosenName);
-    const QString extension = projectExtension(path);
-    readProjectFile(path, extensionCase == ExtensionCase::Any ? extension.toUpper() : extension,
-                    target);
 }
 
 } // namespace ruvel

@@ -2,6 +2,7 @@
 
 #include "common/ui/Services.h"
 #include "editor/document/Document.h"
+#include "editor/project/ProjectFile.h"
 #include "editor/project/ProjectTarget.h"
 
 #include <QString>
@@ -32,20 +33,5 @@ bool SaveBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogR
 // nothing; otherwise the chosen name stays in the dialog and openProjectFile() reads it.
 void OpenBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogRequest &OpenDialog1,
                   ProjectTarget &target);
-
-// How the layout is told from the extension. Open compares ".RIA" and ".RTA" exactly as the
-// dialog gave the name; a name from the command line or the desktop, whose file types match
-// either case, is compared in any letter case.
-enum class ExtensionCase { Exact, Any };
-
-// What Open does once a name has been chosen (for a window that shows its own dialog with
-// kOpenDialogTitle and kOpenFilter): disables New and Open, then reads the file into the target,
-// its layout told by the extension. Throws Error when the file can not be read.
-void openProjectFile(const QString &chosenName, ProjectTarget &target,
-                     ExtensionCase extensionCase = ExtensionCase::Exact);
-
-// The extension as the reader compares it: from the last "." of the file name to its end, in
-// the case given; empty when the name has no ".".
-QString projectExtension(const QString &path);
 
 } // namespace ruvel

@@ -59,6 +59,7 @@ public:
     // What Open does once a name was chosen: reads that project file into this window. A file
     // that cannot be read shows the error box and closes the window, as Close Current Animation
     // does, so the loading window gives a fresh one.
+    // Given from outside the dialog, the extension may be matched in any letter case.
     void OpenFile(const QString &fileName, ExtensionCase extensionCase = ExtensionCase::Exact);
     // Add Images: one frame for each file chosen in a multi-selection image dialog.
     void AddImagesMenuClick();

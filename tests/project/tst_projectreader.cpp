@@ -12,6 +12,10 @@ using namespace ruvel::testing;
 
 namespace {
 
+// What Next shows for a frame without an image.
+const QString kNoImageMessage =
+    QStringLiteral("You must set current image file path before going to next image.");
+
 // What reading the head of imageLines does.
 const QStringList imageHeadCalls = {
     QStringLiteral("AppletWidth=200"),

@@ -165,8 +165,8 @@ private slots:
     void exitInEditor_endsProgram();
     void projectFile_opensInFirstEditorAsOpenWould_data();
     void projectFile_opensInFirstEditorAsOpenWould();
-    void projectFile_thatCannotBeOpened_isReportedAsOpenWould_data();
-    void projectFile_thatCannotBeOpened_isReportedAsOpenWould();
+    void projectFile_thatCannotBeOpened_leavesFreshEditor_data();
+    void projectFile_thatCannotBeOpened_leavesFreshEditor();
 };
 
 void StartupTest::startUp_splashThenLoadingWindowThenEditor_data()
@@ -185,13 +185,11 @@ void StartupTest::startUp_splashThenLoadingWindowThenEditor()
     QCOMPARE(splash->size(), QSize(187, 126));
     QCOMPARE(splash->windowTitle(), QStringLiteral("  "));
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
-    const QLabel *name = control<QLabel>(splash, "Label1");
-    const QLabel *version = control<QLabel>(splash, "Label2");
-    QCOMPARE(name->text(), QStringLiteral("Ruvel"));
-    QVERIFY(name->font().bold());
-    QCOMPARE(version->text(), QStringLiteral("Version: 2.15"));
-    QCOMPARE(version->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(version->font().pointSize(), 8);
+    QCOMPARE(label(*splash, "Label1")->text(), QStringLiteral("Ruvel"));
+    QVERIFY(label(*splash, "Label1")->font().bold());
+    QCOMPARE(label(*splash, "Label2")->text(), QStringLiteral("Version: 2.15"));
+    QCOMPARE(label(*splash, "Label2")->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(label(*splash, "Label2")->font().pointSize(), 8);
 
     Fixture fixture(splash);
     TMainForm &form = *fixture.form;
@@ -498,7 +496,7 @@ void StartupTest::projectFile_opensInFirstEditorAsOpenWould()
     QCOMPARE(fixture.form->windowTitle(), QStringLiteral("Ruvel Ready!"));
 }
 
-void StartupTest::projectFile_thatCannotBeOpened_isReportedAsOpenWould_data()
+void StartupTest::projectFile_thatCannotBeOpened_leavesFreshEditor_data()
 {
     QTest::addColumn<QByteArray>("bytes"); // empty: no such file
     QTest::newRow("missing") << QByteArray();
@@ -506,7 +504,7 @@ void StartupTest::projectFile_thatCannotBeOpened_isReportedAsOpenWould_data()
         << testing::crlf(testing::replaced(testing::imageLines, 6, QStringLiteral("abc")));
 }
 
-void StartupTest::projectFile_thatCannotBeOpened_isReportedAsOpenWould()
+void StartupTest::projectFile_thatCannotBeOpened_leavesFreshEditor()
 {
     QFETCH(QByteArray, bytes);
     QTemporaryDir dir;
@@ -521,8 +519,16 @@ void StartupTest::projectFile_thatCannotBeOpened_isReportedAsOpenWould()
     Fixture fixture(nullptr, file);
     fixture.form->show();
     QTRY_COMPARE(fixture.fakes.boxes.errors(), viaOpen.fakes.boxes.errors());
+    // The damaged window goes; the loading window gives a fresh, usable one in its place.
+    QTRY_COMPARE(fixture.form->editors().size(), 2);
     QWidget *editor = fixture.form->currentEditor();
-    QVERIFY(editor && editor->isVisible());
+    QTRY_VERIFY(editor->isVisible());
+    QVERIFY(!fixture.form->editors().first()->isVisible());
+    for (const char *command : {"NewImageBtn", "NewTextBtn", "OpenBtn"})
+        QVERIFY2(editor->findChild<QAbstractButton *>(QString::fromLatin1(command))->isEnabled(),
+                 command);
+    QCOMPARE(fieldText(editor, "AppletWidth"), QStringLiteral("150"));
+    QCOMPARE(fixture.fakes.boxes.calls.size(), 1); // one box, nothing asked about the fresh one
 }
 
 QTEST_MAIN(StartupTest)
