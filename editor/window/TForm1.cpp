@@ -21,13 +21,13 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QImageReader>
-#include <QMimeData>
-#include <QStyle>
-#include <QUrl>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
+#include <QUrl>
 #include <stdexcept>
 #include <string>
 
@@ -493,6 +493,12 @@ void TForm1::AddImagesMenuClick()
     ui::FileDialogRequest request;
     request.title = kAddImagesTitle;
     request.filter = kImageFilter;
+    // The dialog opens where the last frame's image is: the next pictures are mostly beside it.
+    for (int p = record_->FrameCount - 1; p >= 0 && request.directory.isEmpty(); --p) {
+        const QFileInfo last(record_->image[std::size_t(p)]);
+        if (!last.filePath().isEmpty() && last.dir().exists())
+            request.directory = QDir::toNativeSeparators(last.absolutePath());
+    }
     AddImages(context_.services.files->openFiles(this, request));
 }
 
@@ -512,7 +518,8 @@ void TForm1::AddImages(const QStringList &files)
     for (qsizetype i = 0; i < std::min(room, files.size()); ++i) {
         const QString &file = files.at(i);
         if (!isReadableImage(file)) {
-            context_.services.boxes->message(this, file + navigation::kMissingFileEnding);
+            context_.services.boxes->message(
+                this, navigation::missingFileMessage(file, navigation::kMissingFileEnding));
             return;
         }
         showFrame({file, QString(), delay, x, y});
@@ -550,8 +557,8 @@ void TForm1::MIEBtnClick()
 
 void TForm1::WebMenuClick()
 {
-    previewInDefaultBrowser(documentValues(), record_->StagedImageCount,
-                            context_.programDirectory, context_.services, this,
+    previewInDefaultBrowser(documentValues(), record_->StagedImageCount, context_.programDirectory,
+                            context_.services, this,
                             [this](const QString &text) { ui->HTMLFile->setText(text); });
 }
 
@@ -619,10 +626,31 @@ void TForm1::closeDiscarding()
 
 QByteArray TForm1::documentState() const
 {
+    // Besides what Save writes: the blank new frame's fields, which Next would commit, and
+    // changes to the stored frame shown, which Next or Previous would store. Stepping through
+    // the frames alone changes nothing. Away from the blank frame its fields wait where
+    // Previous left them: in the record after the last frame, or for a full table in the
+    // blank frame store.
+    const auto stored = [this](int p) -> FrameTexts {
+        if (p >= kMaxFrames)
+            return blankFrame_.fields;
+        const auto i = std::size_t(p);
+        return {record_->image[i], record_->sound[i], record_->delay[i], record_->xpos[i],
+                record_->ypos[i]};
+    };
+    const FrameTexts shown = frameOnScreen();
+    std::vector<FrameTexts> pending;
+    if (!record_->EditingStoredFrame) {
+        pending.push_back(shown);
+    } else {
+        pending.push_back(stored(record_->FrameCount));
+        if (shown != stored(record_->CurrentFrame))
+            pending.push_back(shown);
+    }
     QByteArray state = projectBytes(documentValues());
-    const FrameTexts frame = frameOnScreen();
-    for (const QString &field : {frame.image, frame.sound, frame.delay, frame.x, frame.y})
-        state += '\0' + field.toUtf8();
+    for (const FrameTexts &frame : pending)
+        for (const QString &field : {frame.image, frame.sound, frame.delay, frame.x, frame.y})
+            state += '\0' + field.toUtf8();
     return state;
 }
 

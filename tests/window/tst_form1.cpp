@@ -1,6 +1,7 @@
 #include "common/Error.h"
 #include "tests/window/tst_form1_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
@@ -99,6 +100,11 @@ private slots:
     void fontPicker();
     void textColorFollowsGroupUntilFontChosen();
     void viewPlayAndHelpGoThroughShell();
+    void viewAndPlaySayWhenNoApplicationOpensTheFile_data();
+    void viewAndPlaySayWhenNoApplicationOpensTheFile();
+    void workspaceFieldsShowCutTextAsTooltip();
+    void newAnimationPutsFocusInItsFirstField_data();
+    void newAnimationPutsFocusInItsFirstField();
     void exitEndsProgram();
     void incompleteContext_isRefused();
     void closingHidesAndReports_data();
@@ -369,7 +375,8 @@ void Form1Test::modes()
     for (const char *name :
          {"NewImageBtn", "NewTextBtn", "OpenBtn", "NewImageMenu", "NewTextMenu", "OpenMenu"})
         QVERIFY2(editor.enabled(name) == newOpen, name);
-    for (const char *name : {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu", "WebMenu"})
+    for (const char *name :
+         {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu", "WebMenu"})
         QVERIFY2(editor.enabled(name) == output, name);
     QCOMPARE(editor.enabled("CloseCurAnimBtn"), close);
     for (const char *name : {"ImageFile", "SoundFile", "ImageDelay", "XPos", "YPos", "OpenImageBtn",
@@ -398,11 +405,13 @@ void Form1Test::typingInTextDocumentTogglesOutput()
     QLineEdit *text = editor.edit("Applet_Text");
     QTest::keyClicks(text, QStringLiteral("H"));
     QCOMPARE(text->text(), QStringLiteral("H"));
-    for (const char *name : {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu", "WebMenu"})
+    for (const char *name :
+         {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu", "WebMenu"})
         QVERIFY2(editor.enabled(name), name);
     QTest::keyClick(text, Qt::Key_Backspace);
     QVERIFY(text->text().isEmpty());
-    for (const char *name : {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu", "WebMenu"})
+    for (const char *name :
+         {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu", "WebMenu"})
         QVERIFY2(!editor.enabled(name), name);
 
     // Switching the text group again empties the text, and the commands follow.
@@ -489,16 +498,15 @@ void Form1Test::menuItems_data()
     QTest::addColumn<QString>("menu"); // empty: the menu bar
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("menu bar") << "" << QStringList{"&File", "&Setting", "&Help"};
-    QTest::newRow("File")
-        << "File1"
-        << QStringList{"&New",
-                       "&Open  = Ctrl+O",
-                       "Add &Images... = Ctrl+Shift+I",
-                       "&Save As.. = Ctrl+S",
-                       "-",
-                       "&Preview in Browser",
-                       "-",
-                       "E&xit = Ctrl+X"};
+    QTest::newRow("File") << "File1"
+                          << QStringList{"&New",
+                                         "&Open  = Ctrl+O",
+                                         "Add &Images... = Ctrl+Shift+I",
+                                         "&Save As.. = Ctrl+S",
+                                         "-",
+                                         "&Preview in Browser",
+                                         "-",
+                                         "E&xit = Ctrl+X"};
     QTest::newRow("New") << "New"
                          << QStringList{"&Image Animation = Ctrl+I", "&Text Animation = Ctrl+T"};
     QTest::newRow("Preview in Browser")
@@ -930,6 +938,84 @@ void Form1Test::viewPlayAndHelpGoThroughShell()
     editor.action("Contents1")->trigger();
     QCOMPARE(editor.helpFiles, QStringList(2, QStringLiteral("/opt/Ruvel/Ruvel.hlp")));
     QCOMPARE(editor.fakes.shell.calls.size(), 3);
+}
+
+void Form1Test::viewAndPlaySayWhenNoApplicationOpensTheFile_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("shellResult");
+    QTest::addColumn<bool>("told");
+    for (const char *button : {"ImageBtn", "SoundBtn", "SoundBtn2"}) {
+        QTest::addRow("%s, opened", button) << button << 42 << false;
+        QTest::addRow("%s, no application", button) << button << 31 << true;
+        // A missing file still shows nothing: the field's own exit check tells about it.
+        QTest::addRow("%s, file not found", button) << button << 2 << false;
+    }
+}
+
+void Form1Test::viewAndPlaySayWhenNoApplicationOpensTheFile()
+{
+    QFETCH(QString, button);
+    QFETCH(int, shellResult);
+    QFETCH(bool, told);
+    QTemporaryDir dir;
+    const QString image = writeFile(dir, QStringLiteral("a.gif"));
+    const QString sound = writeFile(dir, QStringLiteral("a.au"));
+    Editor editor;
+    editor.form->EnableImageGroup(true, kBlack);
+    editor.form->EnableTextGroup(true, kBlack);
+    editor.edit("ImageFile")->setText(image);
+    editor.edit("SoundFile")->setText(sound);
+    editor.edit("TextSoundFile")->setText(sound);
+    editor.fakes.shell.result = shellResult;
+    editor.button(qPrintable(button))->click();
+
+    QCOMPARE(editor.fakes.shell.calls.size(), 1);
+    const QString file = editor.fakes.shell.calls[0].file;
+    QCOMPARE(file, button == QLatin1String("ImageBtn") ? image : sound);
+    QCOMPARE(editor.fakes.boxes.messages(),
+             told ? QStringList{QStringLiteral("No application is set up to open ") + file +
+                                QStringLiteral(".")}
+                  : QStringList());
+    QVERIFY(editor.fakes.boxes.errors().isEmpty());
+}
+
+void Form1Test::workspaceFieldsShowCutTextAsTooltip()
+{
+    Editor editor;
+    for (const char *name : {"UserDirectory", "HTMLFile"}) {
+        QLineEdit *field = editor.edit(name);
+        field->setText(QStringLiteral("/w/"));
+        QVERIFY2(field->toolTip().isEmpty(), name);
+        const QString path = QStringLiteral("/home/author/Animations/") + QString(60, 'x') +
+                             QStringLiteral("/Workspace/");
+        QVERIFY(field->fontMetrics().horizontalAdvance(path) > field->width());
+        field->setText(path);
+        QCOMPARE(field->toolTip(), path);
+        field->clear();
+        QVERIFY2(field->toolTip().isEmpty(), name);
+    }
+}
+
+// After the directory dialog's OK the keyboard is in the first field of the group it enabled.
+void Form1Test::newAnimationPutsFocusInItsFirstField_data()
+{
+    QTest::addColumn<bool>("image");
+    QTest::newRow("image animation") << true;
+    QTest::newRow("text animation") << false;
+}
+
+void Form1Test::newAnimationPutsFocusInItsFirstField()
+{
+    QFETCH(bool, image);
+    Editor editor;
+    QVERIFY(editor.showActive());
+    editor.form->setEditorEnabled(false); // the dialog opens
+    if (image)
+        editor.makeImageDocument();
+    else
+        editor.makeTextDocument();
+    QTRY_COMPARE(QApplication::focusWidget(), editor.edit(image ? "ImageFile" : "Applet_Text"));
 }
 
 void Form1Test::exitEndsProgram()
