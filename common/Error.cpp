@@ -4,6 +4,13 @@
 
 namespace ruvel {
 
+QString errorBoxText(const QString &message)
+{
+    if (!message.isEmpty() && message.back().unicode() > '.')
+        return message + QLatin1Char('.');
+    return message;
+}
+
 QString conversionErrorMessage(const QString &text)
 {
     return QStringLiteral("'%1' is not a valid integer value").arg(text);

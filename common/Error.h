@@ -19,6 +19,15 @@ private:
     QByteArray utf8_;
 };
 
+// The text the standard error box shows for a message: a full stop is added when the message's
+// last character code is above that of the full stop (46). The command-line page build words
+// its errors the same way.
+QString errorBoxText(const QString &message);
+
+// What is shown for a failure that ran out of memory or carries no message of its own.
+inline constexpr char kOutOfMemoryMessage[] = "There is not enough memory to complete this action";
+inline constexpr char kUnexpectedErrorMessage[] = "An unexpected error stopped this action";
+
 // Text-to-integer conversion as the editor does it everywhere a number is read: optional
 // leading blanks, an optional sign, decimal digits, a 32-bit range. Anything else throws the
 // conversion error naming the offending text.

@@ -49,6 +49,19 @@ bool QtMessageBoxes::confirm(QWidget *parent, const QString &text)
                    QMessageBox::Yes) == QMessageBox::Yes;
 }
 
+MessageBoxes::Answer QtMessageBoxes::yesNoCancel(QWidget *parent, const QString &text)
+{
+    switch (showBox(parent, QMessageBox::Question, text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 void QtMessageBoxes::customMessage(QWidget *parent, const QString &text)
 {
     showBox(parent, QMessageBox::NoIcon, text, QMessageBox::Ok, QMessageBox::Ok);
@@ -76,6 +89,19 @@ std::optional<QString> QtFileDialogs::open(QWidget *parent, const FileDialogRequ
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+QStringList QtFileDialogs::openFiles(QWidget *parent, const FileDialogRequest &request)
+{
+    QFileDialog dialog(parent, request.title, request.directory, qtFilter(request.filter));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    QStringList files;
+    for (const QString &file : dialog.selectedFiles())
+        files << QDir::toNativeSeparators(file);
+    return files;
 }
 
 std::optional<QString> QtFileDialogs::save(QWidget *parent, const FileDialogRequest &request)

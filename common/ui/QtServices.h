@@ -13,6 +13,7 @@ public:
     void error(QWidget *parent, const QString &message) override;
     void message(QWidget *parent, const QString &text) override;
     bool confirm(QWidget *parent, const QString &text) override;
+    Answer yesNoCancel(QWidget *parent, const QString &text) override;
     void customMessage(QWidget *parent, const QString &text) override;
     bool customYesNo(QWidget *parent, const QString &text) override;
     bool customOkCancel(QWidget *parent, const QString &text) override;
@@ -22,6 +23,7 @@ class QtFileDialogs : public FileDialogs
 {
 public:
     std::optional<QString> open(QWidget *parent, const FileDialogRequest &request) override;
+    QStringList openFiles(QWidget *parent, const FileDialogRequest &request) override;
     std::optional<QString> save(QWidget *parent, const FileDialogRequest &request) override;
 };
 

@@ -21,13 +21,23 @@ QString &titleStore()
 
 } // namespace
 
-bool displayAvailable()
+bool displayAvailable(int argc, const char *const *argv)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Qt takes its options with one dash or two, each followed by its value.
+    for (int i = 1; i + 1 < argc; ++i) {
+        QByteArray option(argv[i]);
+        if (option.startsWith("--"))
+            option.remove(0, 1);
+        if (option == "-platform" || option == "-display")
+            return true;
+    }
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 #else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
     return true;
 #endif
 }
@@ -41,13 +51,6 @@ void setApplicationTitle(const QString &title)
 {
     titleStore() = title;
     QCoreApplication::setApplicationName(title);
-}
-
-QString errorBoxText(const QString &message)
-{
-    if (!message.isEmpty() && message.back().unicode() > '.')
-        return message + QLatin1Char('.');
-    return message;
 }
 
 QString qtFilter(const QString &barFilter)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/Error.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -13,17 +16,17 @@ class QWidget;
 // script them.
 namespace ruvel::ui {
 
-// True when a display to show windows on can be reached. Without one Qt stops with a message
-// about its platform plugins, which tells a user nothing, so the programs say it plainly.
-bool displayAvailable();
+// True when a display to show windows on can be reached, or the command line names one with
+// Qt's own -platform or -display option. Without one Qt stops with a message about its platform
+// plugins, which tells a user nothing, so the programs say it plainly.
+bool displayAvailable(int argc = 0, const char *const *argv = nullptr);
 
 // The application title: the caption of every message box.
 QString applicationTitle();
 void setApplicationTitle(const QString &title);
 
-// The text the standard error box shows: a full stop is added when the message's last
-// character code is above that of the full stop (46).
-QString errorBoxText(const QString &message);
+// The text the standard error box shows (common/Error.h).
+using ruvel::errorBoxText;
 
 class MessageBoxes
 {
@@ -35,6 +38,9 @@ public:
     virtual void message(QWidget *parent, const QString &text) = 0;
     // A Yes/No confirmation; true for Yes.
     virtual bool confirm(QWidget *parent, const QString &text) = 0;
+    // A question with Yes, No and Cancel; Escape and the close box answer Cancel.
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer yesNoCancel(QWidget *parent, const QString &text) = 0;
     // The installer's custom boxes: no icon.
     virtual void customMessage(QWidget *parent, const QString &text) = 0;
     virtual bool customYesNo(QWidget *parent, const QString &text) = 0;
@@ -59,6 +65,9 @@ public:
     virtual ~FileDialogs() = default;
     // An existing file in an existing directory, or nothing when cancelled.
     virtual std::optional<QString> open(QWidget *parent, const FileDialogRequest &request) = 0;
+    // Any number of existing files of one directory, in the order the dialog gives them; empty
+    // when cancelled.
+    virtual QStringList openFiles(QWidget *parent, const FileDialogRequest &request) = 0;
     // The chosen name, or nothing when cancelled. Asks nothing about overwriting.
     virtual std::optional<QString> save(QWidget *parent, const FileDialogRequest &request) = 0;
 };
@@ -113,9 +122,9 @@ struct Services
 };
 
 // What the error box says when a handler ran out of memory or failed in a way that carries no
-// message of its own.
-inline constexpr char kOutOfMemoryMessage[] = "There is not enough memory to complete this action";
-inline constexpr char kUnexpectedErrorMessage[] = "An unexpected error stopped this action";
+// message of its own (common/Error.h).
+using ruvel::kOutOfMemoryMessage;
+using ruvel::kUnexpectedErrorMessage;
 
 // Runs one event handler. Any exception thrown inside ends the handler and is shown in the
 // standard error box; nothing ever escapes into Qt's event loop.

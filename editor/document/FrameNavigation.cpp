@@ -113,6 +113,11 @@ std::optional<QString> missingFileWarning(const QString &path, const QString &en
 {
     if (path.isEmpty() || namesExistingFile(path))
         return std::nullopt;
+    return missingFileMessage(path, ending);
+}
+
+QString missingFileMessage(const QString &path, const QString &ending)
+{
     return QStringLiteral("File  \"") + path + QLatin1Char('"') + ending;
 }
 

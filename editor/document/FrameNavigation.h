@@ -62,4 +62,7 @@ bool namesExistingFile(const QString &path);
 // field is empty or the file exists. `ending` is one of the two endings above.
 std::optional<QString> missingFileWarning(const QString &path, const QString &ending);
 
+// The missing-file message itself, for a file that cannot be used.
+QString missingFileMessage(const QString &path, const QString &ending);
+
 } // namespace ruvel::navigation

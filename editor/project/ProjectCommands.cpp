@@ -1,7 +1,6 @@
 #include "editor/project/ProjectCommands.h"
 
 #include "common/Error.h"
-#include "editor/project/ProjectReader.h"
 #include "editor/project/ProjectWriter.h"
 
 #include <QDir>
@@ -39,14 +38,7 @@ QString saveExtension(AnimationKind kind)
 
 } // namespace
 
-QString projectExtension(const QString &path)
-{
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : name.mid(dot);
-}
-
-void SaveBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogRequest &SaveDialog1,
+bool SaveBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogRequest &SaveDialog1,
                   const DocumentValues &values)
 {
     SaveDialog1.title = kSaveDialogTitle;
@@ -56,7 +48,7 @@ void SaveBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogR
     SaveDialog1.directory = QDir::currentPath();
     const std::optional<QString> chosen = services.files->save(parent, SaveDialog1);
     if (!chosen)
-        return;
+        return false;
     SaveDialog1.fileName = *chosen;
 
     QString path = absolutePath(*chosen);
@@ -64,8 +56,9 @@ void SaveBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogR
     if (!fileExists(path))
         path += saveExtension(values.kind);
     if (fileExists(path) && !services.boxes->confirm(parent, kReplaceQuestion))
-        return;
+        return false;
     writeProjectFile(path, values);
+    return true;
 }
 
 void OpenBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogRequest &OpenDialog1,
@@ -78,20 +71,6 @@ void OpenBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogR
         return;
     OpenDialog1.fileName = *chosen;
     openProjectFile(*chosen, target);
-}
-
-void openProjectFile(const QString &chosenName, ProjectTarget &target)
-{
-    target.disableNewAndOpen();
-    const QString path = absolutePath(chosenName);
-    QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = opened ? file.readAll() : QByteArray();
-    if (!opened || file.error() != QFileDevice::NoError)
-        throw Error(QStringLiteral("Can not read the project file \"%1\": %2")
-                        .arg(path, file.errorString()));
-    file.close();
-    readProject(bytes, projectExtension(path), target);
 }
 
 } // namespace ruvel

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "editor/document/Document.h"
-#include "editor/project/ProjectTarget.h"
 #include "common/ui/Services.h"
+#include "editor/document/Document.h"
+#include "editor/project/ProjectFile.h"
+#include "editor/project/ProjectTarget.h"
 
 #include <QString>
 
@@ -24,21 +25,13 @@ inline const QString kReplaceQuestion = QStringLiteral("Replace Existing File?")
 // Saves the document through the save dialog: the current directory becomes the document's
 // workspace (a failure is ignored), the kind's extension is appended when no file of the chosen
 // name exists, an existing file is replaced only after Yes. The dialog keeps the chosen name.
-void SaveBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogRequest &SaveDialog1,
+// Returns true when the file was written; false when the dialog was cancelled or No answered.
+bool SaveBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogRequest &SaveDialog1,
                   const DocumentValues &values);
 
 // Opens a project file chosen in the open dialog into a fresh editor window. Cancel changes
 // nothing; otherwise the chosen name stays in the dialog and openProjectFile() reads it.
 void OpenBtnClick(QWidget *parent, const ui::Services &services, ui::FileDialogRequest &OpenDialog1,
                   ProjectTarget &target);
-
-// What Open does once a name has been chosen (for a window that shows its own dialog with
-// kOpenDialogTitle and kOpenFilter): disables New and Open, then reads the file into the target,
-// its layout told by the extension. Throws Error when the file can not be read.
-void openProjectFile(const QString &chosenName, ProjectTarget &target);
-
-// The extension as the reader compares it: from the last "." of the file name to its end, in
-// the case given; empty when the name has no ".".
-QString projectExtension(const QString &path);
 
 } // namespace ruvel

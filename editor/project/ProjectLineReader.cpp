@@ -11,6 +11,7 @@ ProjectLineReader::ProjectLineReader(const QByteArray &bytes) : bytes_(bytes)
 
 QString ProjectLineReader::readLine()
 {
+    lastLine_ = line_++;
     if (atEnd())
         return {};
     qsizetype end = bytes_.indexOf('\r', pos_);
@@ -27,9 +28,14 @@ QString ProjectLineReader::readLine()
 
 char ProjectLineReader::readChar()
 {
+    lastLine_ = line_;
     if (atEnd())
         return kEndOfFile;
-    return bytes_.at(pos_++);
+    const char c = bytes_.at(pos_++);
+    // A line end taken as a character still ends its line.
+    if (c == '\r')
+        ++line_;
+    return c;
 }
 
 } // namespace ruvel

@@ -22,10 +22,15 @@ public:
     // The next single character (byte), without skipping anything after it; kEndOfFile at the end.
     char readChar();
     bool atEnd() const { return pos_ >= bytes_.size(); }
+    // The line, counted from 1, that the last value or character came from. Past the end the
+    // count goes on as if the file held empty lines, so a missing line is named by its number.
+    int line() const { return lastLine_; }
 
 private:
     QByteArray bytes_;
     qsizetype pos_ = 0;
+    int line_ = 1; // the line the next read starts in
+    int lastLine_ = 0;
 };
 
 } // namespace ruvel

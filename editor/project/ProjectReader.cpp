@@ -1,7 +1,10 @@
 #include "editor/project/ProjectReader.h"
 
 #include "common/Error.h"
+#include "common/FmxUtils.h"
 #include "editor/project/ProjectLineReader.h"
+
+#include <QFile>
 
 namespace ruvel {
 
@@ -107,14 +110,61 @@ QString tooManyFramesMessage(int count)
         .arg(kMaxFrames);
 }
 
+QString projectTooLargeMessage(const QString &path, qint64 size)
+{
+    return QStringLiteral("The project file \"%1\" is %2 bytes, more than the 64 MB a project "
+                          "file can hold")
+        .arg(path)
+        .arg(size);
+}
+
 void readProject(const QByteArray &bytes, const QString &extension, ProjectTarget &target)
 {
     ProjectLineReader reader(bytes);
-    readHead(reader, target);
-    if (extension == QLatin1String(".RIA"))
-        readImageTail(reader, target);
-    else if (extension == QLatin1String(".RTA"))
-        readTextTail(reader, target);
+    try {
+        readHead(reader, target);
+        if (extension == QLatin1String(".RIA"))
+            readImageTail(reader, target);
+        else if (extension == QLatin1String(".RTA"))
+            readTextTail(reader, target);
+    } catch (const Error &error) {
+        throw Error(QStringLiteral("line ") + QString::number(reader.line()) +
+                    QStringLiteral(": ") + error.message());
+    }
+}
+
+void readProjectFile(const QString &path, const QString &extension, ProjectTarget &target)
+{
+    // A FIFO or a device would block the window or never end; neither is a project.
+    requireRegularFile(path);
+    QFile file(path);
+    const auto readFailure = [&] {
+        return Error(QStringLiteral("Can not read the project file \"%1\": %2")
+                         .arg(path, file.errorString()));
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        throw readFailure();
+    if (file.size() > kMaxProjectFileSize)
+        throw Error(projectTooLargeMessage(path, file.size()));
+    // Read in pieces up to the limit, so a file that grows while it is read stops there too.
+    constexpr qint64 kPiece = 64 * 1024;
+    QByteArray bytes;
+    for (;;) {
+        const QByteArray piece = file.read(kPiece);
+        if (file.error() != QFileDevice::NoError)
+            throw readFailure();
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+        if (bytes.size() > kMaxProjectFileSize)
+            throw Error(projectTooLargeMessage(path, std::max(file.size(), qint64(bytes.size()))));
+    }
+    file.close();
+    try {
+        readProject(bytes, extension, target);
+    } catch (const Error &error) {
+        throw Error(path + QStringLiteral(", ") + error.message());
+    }
 }
 
 } // namespace ruvel

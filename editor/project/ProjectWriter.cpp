@@ -44,6 +44,16 @@ QString styleCode(const QString &style)
     return QStringLiteral("1");
 }
 
+// The selected entry's index. An entry the box shows without it being picked from the list (the
+// initial "top", or an entry's name typed in full) is saved as that entry, so it comes back; any
+// other text saves -1, as nothing is selected.
+int alignmentIndex(const DocumentValues &values)
+{
+    if (values.alignmentIndex >= 0)
+        return values.alignmentIndex;
+    return int(defaults::AlignmentEntries.indexOf(values.alignment));
+}
+
 QString flag(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
@@ -72,7 +82,7 @@ QStringList projectLines(const DocumentValues &values)
 {
     QStringList lines;
     lines << kProjectHeader << values.appletWidth << values.appletHeight << values.hSpacing
-          << values.vSpacing << QString::number(values.alignmentIndex)
+          << values.vSpacing << QString::number(alignmentIndex(values))
           << colorLine(values.appletBackColor) << durationLine(values)
           << orPlaceholder(values.url, QStringLiteral("0")) << colorLine(values.pageBackColor)
           << orPlaceholder(values.pageBackImage, QStringLiteral("none")) << values.userDirectory;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/document/Document.h"
 #include "common/ui/Services.h"
+#include "editor/document/Document.h"
 
 #include <QString>
 #include <functional>
@@ -13,7 +13,8 @@ namespace ruvel {
 class TForm1;
 
 // What an editor window is given when it is created: the services, the program-wide document
-// record and the windows and steps of the application shell around it.
+// record and the windows and steps of the application shell around it. Every part is required;
+// EditorProgram (RunEditor.h) builds the program's own.
 struct EditorContext
 {
     ui::Services services;
@@ -23,13 +24,13 @@ struct EditorContext
     QDialog *mieLocationDialog = nullptr; // TOKBottomDlg1, created at start-up
     // The loading window's step when an editor window closes.
     std::function<void()> editorClosed;
-    // Ends the program (Exit). Unset means QApplication::quit().
+    // Ends the program (Exit).
     std::function<void()> exitProgram;
     // Creates and shows the output directory dialog for a New command, with its caption.
     std::function<void(TForm1 &editor, const QString &caption)> openDirectoryDialog;
-    // Shows the help file (Help, Ruvel Help). Unset means the shell opens it, maximized.
+    // Shows the help file (Help, Ruvel Help).
     std::function<void(const QString &helpFile)> showHelp;
-    // The width of the screen the editor opens on. Unset means the primary screen's width.
+    // The width of the screen the editor opens on.
     std::function<int()> screenWidth;
 };
 

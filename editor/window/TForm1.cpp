@@ -1,23 +1,35 @@
 #include "editor/window/TForm1.h"
 
-#include "editor/window/ButtonPictures.h"
 #include "common/FmxUtils.h"
-#include "editor/workspace/Preview.h"
+#include "common/platform/Platform.h"
+#include "common/ui/MenuKeyPriority.h"
+#include "common/ui/StatusBarHints.h"
+#include "common/ui/TypingLimit.h"
 #include "editor/project/ProjectCommands.h"
+#include "editor/project/ProjectWriter.h"
+#include "editor/window/ButtonPictures.h"
 #include "editor/window/TAboutBox.h"
 #include "editor/window/TXYForm.h"
+#include "editor/workspace/Preview.h"
 #include "ui_TForm1.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
-#include <QKeyEvent>
+#include <QImageReader>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QScreen>
-#include <QStatusTipEvent>
+#include <QStyle>
 #include <QTimer>
+#include <QUrl>
+#include <stdexcept>
+#include <string>
 
 namespace ruvel {
 
@@ -31,6 +43,8 @@ const QString kColorFailed = QStringLiteral("Color dialog failed to load.");
 const QString kHelpFile = QStringLiteral("Ruvel.hlp");
 const QString kNewImageCaption = QStringLiteral("Select Directory - New Image Animation");
 const QString kNewTextCaption = QStringLiteral("Select Directory - New Text Animation");
+const QString kAddImagesTitle = QStringLiteral("Ruvel - Add Image Files");
+const QString kSaveChangesQuestion = QStringLiteral("Save changes to the current animation?");
 
 constexpr int kClientWidth = 643;
 constexpr int kClientHeight = 404;
@@ -68,6 +82,37 @@ void setRoleColor(QWidget *widget, QPalette::ColorRole role, const QColor &color
     widget->setPalette(palette);
 }
 
+// A read-only field too narrow for its text shows the whole text as its tooltip.
+void showWholeTextWhenCut(QLineEdit *edit)
+{
+    const QMargins margins = edit->textMargins();
+    int room = edit->contentsRect().width() - margins.left() - margins.right() - 4;
+    if (edit->hasFrame())
+        room -= 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    const bool cut = edit->fontMetrics().horizontalAdvance(edit->text()) > room;
+    edit->setToolTip(cut ? edit->text() : QString());
+}
+
+// A readable image: a regular file (a FIFO would block the reader) in a format Qt reads.
+bool isReadableImage(const QString &path)
+{
+    return QFileInfo(path).isFile() && QImageReader(path).canRead();
+}
+
+// The local files a drag brings, in its order; empty when it brings anything else.
+QStringList droppedFiles(const QMimeData *data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl &url : data->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        files << QDir::toNativeSeparators(url.toLocalFile());
+    }
+    return files;
+}
+
 // The colour value held by an edit whose background shows a chosen colour.
 const char *const kColorValueProperty = "colorValue";
 
@@ -76,17 +121,37 @@ ColorValue heldColor(const QWidget *widget)
     return widget->property(kColorValueProperty).value<ColorValue>();
 }
 
+// The context as given, once every part of it is known to be set: a window without its
+// services, record, dialogs or hooks is a fault of the program, not a state to go on in.
+const EditorContext &complete(const EditorContext &context)
+{
+    const ui::Services &s = context.services;
+    const std::pair<bool, const char *> parts[] = {
+        {s.boxes && s.files && s.colors && s.fonts && s.shell && s.pause, "a service"},
+        {context.record != nullptr, "the record"},
+        {context.nnLocationDialog && context.mieLocationDialog, "a location dialog"},
+        {bool(context.editorClosed), "editorClosed"},
+        {bool(context.exitProgram), "exitProgram"},
+        {bool(context.openDirectoryDialog), "openDirectoryDialog"},
+        {bool(context.showHelp), "showHelp"},
+        {bool(context.screenWidth), "screenWidth"}};
+    for (const auto &[set, name] : parts)
+        if (!set)
+            throw std::invalid_argument(std::string("The editor window's context lacks ") + name);
+    return context;
+}
+
 } // namespace
 
 TForm1::TForm1(const EditorContext &context, QWidget *parent)
-    : QMainWindow(parent), context_(context), ui(std::make_unique<::Ui::TForm1>()),
-      record_(context.record ? context.record : &ownRecord_),
-      OpenDialog1(*context.services.files, this)
+    : QMainWindow(parent), context_(complete(context)), ui(std::make_unique<::Ui::TForm1>()),
+      record_(context.record), OpenDialog1(*context.services.files, this)
 {
     ui->setupUi(this);
     setupControls();
     connectHandlers();
     FormCreate();
+    markUnchanged();
 }
 
 TForm1::~TForm1()
@@ -123,16 +188,39 @@ void TForm1::setupControls()
     // The alignment box shows "top" without any entry being picked.
     ui->AlignmentComboBox->setCurrentIndex(-1);
     ui->AlignmentComboBox->setEditText(defaults::Alignment);
-    ui->AlignmentComboBox->lineEdit()->setMaxLength(limits::Alignment);
+    // The limits are for typing; what the program puts into a field (a value read from a
+    // project file, a stored frame) stays whole, however long.
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        ui::keepWholeTexts(edit);
+    const std::pair<QLineEdit *, int> typingLimits[] = {
+        {ui->AppletWidth, limits::AppletWidth},
+        {ui->AppletHeight, limits::AppletHeight},
+        {ui->HSpacing, limits::HSpacing},
+        {ui->VSpacing, limits::VSpacing},
+        {ui->AlignmentComboBox->lineEdit(), limits::Alignment},
+        {ui->RepeatTime, limits::RepeatTime},
+        {ui->StopTime, limits::StopTime},
+        {ui->ImageDelay, limits::ImageDelay},
+        {ui->XPos, limits::XPos},
+        {ui->YPos, limits::YPos},
+        {ui->CharWidth, limits::CharWidth},
+        {ui->TextDelay, limits::TextDelay}};
+    for (const auto &[edit, limit] : typingLimits)
+        ui::limitTyping(edit, limit);
     // Values are kept exactly as typed: no completion rewrites them.
     for (QComboBox *box : {ui->AlignmentComboBox, ui->MultiColorComboBox, ui->FontStyleComboBox})
         box->setCompleter(nullptr);
 
     applyEditColor(ui->AppletBackColor, kSilver);
     applyEditColor(ui->PageBackColor, kSilver);
-    // The two workspace fields read like labels.
-    for (QLineEdit *edit : {ui->UserDirectory, ui->HTMLFile})
+    // The two workspace fields read like labels; a path too long for them shows whole as
+    // their tooltip.
+    for (QLineEdit *edit : {ui->UserDirectory, ui->HTMLFile}) {
         setRoleColor(edit, QPalette::Base, palette().color(QPalette::Window));
+        connect(edit, &QLineEdit::textChanged, edit, [edit] { showWholeTextWhenCut(edit); });
+    }
+    // Image files dropped anywhere on the window are added as frames.
+    setAcceptDrops(true);
 
     ui->UpDown1->setRange(defaults::CharWidthMin, defaults::CharWidthMax);
     ui->UpDown1->setBuddy(ui->CharWidth);
@@ -147,11 +235,16 @@ void TForm1::setupControls()
 
 void TForm1::connectHandlers()
 {
-    const auto click = [this](QAbstractButton *button, void (TForm1::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this, handler);
+    // Every handler runs inside the guard: an error ends only that action, in the error box.
+    ui::MessageBoxes &boxes = *context_.services.boxes;
+    const auto click = [this, &boxes](QAbstractButton *button, void (TForm1::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, ui::guarded(boxes, this, handler));
     };
-    const auto menu = [this](QAction *action, void (TForm1::*handler)()) {
-        connect(action, &QAction::triggered, this, handler);
+    const auto menu = [this, &boxes](QAction *action, void (TForm1::*handler)()) {
+        connect(action, &QAction::triggered, this, ui::guarded(boxes, this, handler));
+    };
+    const auto edited = [this, &boxes](QLineEdit *edit, void (TForm1::*handler)()) {
+        connect(edit, &QLineEdit::textChanged, this, ui::guarded(boxes, this, handler));
     };
 
     click(ui->NewImageBtn, &TForm1::NewImageMenuClick);
@@ -160,12 +253,14 @@ void TForm1::connectHandlers()
     menu(ui->NewTextMenu, &TForm1::NewTextMenuClick);
     click(ui->OpenBtn, &TForm1::OpenBtnClick);
     menu(ui->OpenMenu, &TForm1::OpenBtnClick);
+    menu(ui->AddImagesMenu, &TForm1::AddImagesMenuClick);
     click(ui->SaveBtn, &TForm1::SaveBtnClick);
     menu(ui->SaveMenu, &TForm1::SaveBtnClick);
     click(ui->NNBtn, &TForm1::NNBtnClick);
     menu(ui->NNMenu, &TForm1::NNBtnClick);
     click(ui->MIEBtn, &TForm1::MIEBtnClick);
     menu(ui->MIEMenu, &TForm1::MIEBtnClick);
+    menu(ui->WebMenu, &TForm1::WebMenuClick);
     click(ui->HelpBtn, &TForm1::HelpBtnClick);
     menu(ui->Contents1, &TForm1::Contents1Click);
     menu(ui->About1, &TForm1::About1Click);
@@ -189,16 +284,17 @@ void TForm1::connectHandlers()
     click(ui->PreviousBtn, &TForm1::PreviousBtnClick);
     click(ui->NextBtn, &TForm1::NextBtnClick);
 
-    connect(ui->ImageFile, &QLineEdit::textChanged, this, &TForm1::ImageFileChange);
-    connect(ui->SoundFile, &QLineEdit::textChanged, this, &TForm1::SoundFileChange);
-    connect(ui->TextSoundFile, &QLineEdit::textChanged, this, &TForm1::TextSoundFileChange);
-    connect(ui->Applet_Text, &QLineEdit::textChanged, this, &TForm1::Applet_TextChange);
+    edited(ui->ImageFile, &TForm1::ImageFileChange);
+    edited(ui->SoundFile, &TForm1::SoundFileChange);
+    edited(ui->TextSoundFile, &TForm1::TextSoundFileChange);
+    edited(ui->Applet_Text, &TForm1::Applet_TextChange);
 }
 
 void TForm1::FormCreate()
 {
-    // Hints, exit checks and the menu keys are watched application-wide; the filter keeps to
-    // this window's widgets.
+    hints_ = new ui::StatusBarHints(this, ui->StatusBar);
+    new ui::MenuKeyPriority(this);
+    // The exit checks watch every field's focus; the filter keeps to this window's fields.
     qApp->installEventFilter(this);
 
     EnableImageGroup(false, kGray);
@@ -211,10 +307,7 @@ void TForm1::FormCreate()
     EnableOutputCommands(false);
 
     ui->ClientArea->setFixedSize(kClientWidth, kClientHeight);
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const int screenWidth =
-        context_.screenWidth ? context_.screenWidth() : (screen ? screen->geometry().width() : 0);
-    if (screenWidth == kSmallScreenWidth) {
+    if (context_.screenWidth() == kSmallScreenWidth) {
         setWindowState(Qt::WindowMaximized);
         return;
     }
@@ -222,13 +315,8 @@ void TForm1::FormCreate()
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(sizeHint());
-    if (screen)
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-}
-
-void TForm1::guarded(const std::function<void()> &handler)
-{
-    ui::guard(*context_.services.boxes, this, handler);
 }
 
 // --- Group operations --------------------------------------------------------------------------
@@ -252,6 +340,7 @@ void TForm1::EnableImageGroup(bool enabled, ColorValue captionColor)
           static_cast<QWidget *>(ui->OpenSoundBtn), static_cast<QWidget *>(ui->PreviousBtn),
           static_cast<QWidget *>(ui->NextBtn), static_cast<QWidget *>(ui->XYBtn)})
         control->setEnabled(enabled);
+    ui->AddImagesMenu->setEnabled(enabled);
 }
 
 void TForm1::EnableTextGroup(bool enabled, ColorValue captionColor)
@@ -279,108 +368,69 @@ void TForm1::EnableOutputCommands(bool enabled)
     ui->NNBtn->setEnabled(enabled);
     ui->NNMenu->setEnabled(enabled);
     ui->MIEMenu->setEnabled(enabled);
+    ui->WebMenu->setEnabled(enabled);
     ui->SaveBtn->setEnabled(enabled);
     ui->SaveMenu->setEnabled(enabled);
 }
 
-// --- Hints -------------------------------------------------------------------------------------
+// --- Hints and exit checks --------------------------------------------------------------------
 
 void TForm1::ShowHint(const QString &hint)
 {
-    if (!hint.isEmpty())
-        ui->StatusBar->showMessage(hint);
-    else
-        ui->StatusBar->clearMessage();
-}
-
-QString TForm1::longHintOf(const QWidget *widget) const
-{
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        if (!w->statusTip().isEmpty())
-            return w->statusTip();
-        if (w == this)
-            break;
-    }
-    return {};
-}
-
-bool TForm1::event(QEvent *event)
-{
-    // What reaches the window itself are the menu items' hints.
-    if (event->type() == QEvent::StatusTip) {
-        ShowHint(static_cast<QStatusTipEvent *>(event)->tip());
-        return true;
-    }
-    return QMainWindow::event(event);
+    hints_->show(hint);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Enter && type != QEvent::Leave && type != QEvent::StatusTip &&
-        type != QEvent::FocusOut && type != QEvent::ShortcutOverride)
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+        // Files dragged over any part of the window, a field too, are the window's.
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window() != this || !acceptsDroppedFiles(event))
+            return QMainWindow::eventFilter(watched, event);
+        auto *drop = static_cast<QDropEvent *>(event);
+        drop->acceptProposedAction();
+        if (type == QEvent::Drop) {
+            const QStringList files = droppedFiles(drop->mimeData());
+            ui::guard(*context_.services.boxes, this, [this, &files] { AddImages(files); });
+        }
+        return true;
+    }
+    if (type != QEvent::FocusOut)
         return QMainWindow::eventFilter(watched, event);
-    if (!watched->isWidgetType())
+    auto *field = qobject_cast<QLineEdit *>(watched);
+    if (!field || field->window() != this)
         return false;
-    auto *widget = static_cast<QWidget *>(watched);
-    if (widget->window() != this)
-        return false;
-
-    switch (type) {
-    case QEvent::Enter:
-        ShowHint(longHintOf(widget));
-        return false;
-    case QEvent::Leave:
-        // The pointer went to the parent (a sibling's Enter follows) or out of the window.
-        ShowHint(widget == this ? QString() : longHintOf(widget->parentWidget()));
-        return false;
-    case QEvent::StatusTip:
-        // A widget's own tip comes with its Enter and Leave, handled above; only the menus'
-        // tips, sent through the menu bar, go on to the window.
-        return widget != this && !qobject_cast<QMenuBar *>(widget);
-    case QEvent::FocusOut: {
-        auto *field = qobject_cast<QLineEdit *>(widget);
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        const bool leftField = reason != Qt::ActiveWindowFocusReason &&
-                               reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
-        if (field && leftField && !checkingExit_ &&
-            (field == ui->ImageFile || field == ui->SoundFile || field == ui->TextSoundFile ||
-             field == ui->PageBackImage)) {
-            // Checked once the focus change is complete, so the field's own focus handling
-            // is not cut short by the message box.
-            QTimer::singleShot(0, this, [this, target = QPointer<QLineEdit>(field)] {
-                if (!target || !target->isEnabled() || !isVisible())
-                    return;
-                if (target == ui->ImageFile)
-                    CheckImageFileExist();
-                else if (target == ui->PageBackImage)
-                    CheckBackImageFileExist();
-                else
-                    CheckSoundFileExist(target);
-            });
-        }
-        return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    const bool leftField = reason != Qt::ActiveWindowFocusReason &&
+                           reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
+    if (leftField && !checkingExit_ &&
+        (field == ui->ImageFile || field == ui->SoundFile || field == ui->TextSoundFile ||
+         field == ui->PageBackImage)) {
+        // Checked once the focus change is complete, so the field's own focus handling is not
+        // cut short by the message box; a click on Next or Previous runs it first, before the
+        // event loop gets to it.
+        pendingCheck_ = field;
+        QTimer::singleShot(0, this, [this] { runPendingCheck(); });
     }
-    case QEvent::ShortcutOverride:
-        // Menu keys win over the focused edit: Ctrl+X ends the program while typing.
-        if (menuOwnsKey(*static_cast<QKeyEvent *>(event))) {
-            event->ignore();
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
+    return false;
 }
 
-bool TForm1::menuOwnsKey(const QKeyEvent &key) const
+bool TForm1::runPendingCheck()
 {
-    const QKeySequence pressed(key.keyCombination());
-    const QList<QAction *> actions = findChildren<QAction *>();
-    return std::any_of(actions.begin(), actions.end(), [&pressed](const QAction *action) {
-        return action->isEnabled() && !action->shortcut().isEmpty() &&
-               action->shortcut().matches(pressed) == QKeySequence::ExactMatch;
-    });
+    const QPointer<QLineEdit> field = std::exchange(pendingCheck_, nullptr);
+    if (!field || !field->isEnabled() || !isVisible())
+        return false;
+    bool warned = false;
+    ui::guard(*context_.services.boxes, this, [&] { warned = checkField(field); });
+    return warned;
+}
+
+bool TForm1::acceptsDroppedFiles(const QEvent *event) const
+{
+    const auto *drop = static_cast<const QDropEvent *>(event);
+    return ui->AddImagesMenu->isEnabled() && editorEnabled_ &&
+           !droppedFiles(drop->mimeData()).isEmpty();
 }
 
 // --- Commands ----------------------------------------------------------------------------------
@@ -389,10 +439,6 @@ void TForm1::pressNewButton(bool image, const QString &caption)
 {
     QToolButton *button = image ? ui->NewImageBtn : ui->NewTextBtn;
     button->setChecked(true);
-    if (!context_.openDirectoryDialog) {
-        button->setChecked(false);
-        return;
-    }
     try {
         context_.openDirectoryDialog(*this, caption);
     } catch (...) {
@@ -403,38 +449,100 @@ void TForm1::pressNewButton(bool image, const QString &caption)
 
 void TForm1::NewImageMenuClick()
 {
-    guarded([this] { pressNewButton(true, kNewImageCaption); });
+    pressNewButton(true, kNewImageCaption);
 }
 
 void TForm1::NewTextMenuClick()
 {
-    guarded([this] { pressNewButton(false, kNewTextCaption); });
+    pressNewButton(false, kNewTextCaption);
 }
 
 void TForm1::OpenBtnClick()
 {
-    guarded([this] {
-        // The open dialog keeps the name it last showed; only title and filter change.
-        OpenDialog1.title = kOpenDialogTitle;
-        OpenDialog1.filter = kOpenFilter;
-        if (OpenDialog1.execute())
-            openProjectFile(OpenDialog1.fileName, *this);
-    });
+    // The open dialog keeps the name it last showed; only title and filter change.
+    OpenDialog1.title = kOpenDialogTitle;
+    OpenDialog1.filter = kOpenFilter;
+    if (OpenDialog1.execute())
+        OpenFile(OpenDialog1.fileName);
+}
+
+void TForm1::OpenFile(const QString &fileName, ExtensionCase extensionCase)
+{
+    try {
+        openProjectFile(fileName, *this, extensionCase);
+    } catch (...) {
+        // A damaged file leaves a window half filled with New and Open disabled; the message
+        // comes first, then the window goes as Close Current Animation would take it.
+        ui::guard(*context_.services.boxes, this,
+                  [failure = std::current_exception()] { std::rethrow_exception(failure); });
+        closeDiscarding();
+        return;
+    }
+    markUnchanged();
+    focusFirstField();
 }
 
 void TForm1::SaveBtnClick()
 {
-    guarded(
-        [this] { ruvel::SaveBtnClick(this, context_.services, SaveDialog1, documentValues()); });
+    if (ruvel::SaveBtnClick(this, context_.services, SaveDialog1, documentValues()))
+        markUnchanged();
+}
+
+void TForm1::AddImagesMenuClick()
+{
+    ui::FileDialogRequest request;
+    request.title = kAddImagesTitle;
+    request.filter = kImageFilter;
+    // The dialog opens where the last frame's image is: the next pictures are mostly beside it.
+    for (int p = record_->FrameCount - 1; p >= 0 && request.directory.isEmpty(); --p) {
+        const QFileInfo last(record_->image[std::size_t(p)]);
+        if (!last.filePath().isEmpty() && last.dir().exists())
+            request.directory = QDir::toNativeSeparators(last.absolutePath());
+    }
+    AddImages(context_.services.files->openFiles(this, request));
+}
+
+void TForm1::AddImages(const QStringList &files)
+{
+    if (files.isEmpty() || !enabledInWindow(ui->ImageFile))
+        return;
+    // The frames go after the last one, entered on the blank new frame as the user would.
+    while (record_->EditingStoredFrame) {
+        if (!commitShownFrame())
+            return;
+    }
+    const QString delay = ui->ImageDelay->text();
+    const QString x = ui->XPos->text();
+    const QString y = ui->YPos->text();
+    const qsizetype room = std::max(0, kMaxFrames - record_->FrameCount);
+    for (qsizetype i = 0; i < std::min(room, files.size()); ++i) {
+        const QString &file = files.at(i);
+        if (!isReadableImage(file)) {
+            context_.services.boxes->message(
+                this, navigation::missingFileMessage(file, navigation::kMissingFileEnding));
+            return;
+        }
+        showFrame({file, QString(), delay, x, y});
+        if (!commitShownFrame())
+            return;
+    }
+    if (const qsizetype leftOut = files.size() - room; leftOut > 0) {
+        context_.services.boxes->message(
+            this, leftOut == 1 ? QStringLiteral("1 image was not added: an animation holds at "
+                                                "most %1 frames.")
+                                     .arg(kMaxFrames)
+                               : QStringLiteral("%1 images were not added: an animation holds "
+                                                "at most %2 frames.")
+                                     .arg(leftOut)
+                                     .arg(kMaxFrames));
+    }
 }
 
 void TForm1::preview(Browser browser, QDialog *locationDialog)
 {
-    guarded([this, browser, locationDialog] {
-        previewInBrowser(browser, documentValues(), record_->StagedImageCount,
-                         context_.programDirectory, context_.services, locationDialog, this,
-                         [this](const QString &text) { ui->HTMLFile->setText(text); });
-    });
+    previewInBrowser(browser, documentValues(), record_->StagedImageCount,
+                     context_.programDirectory, context_.services, locationDialog, this,
+                     [this](const QString &text) { ui->HTMLFile->setText(text); });
 }
 
 void TForm1::NNBtnClick()
@@ -447,28 +555,27 @@ void TForm1::MIEBtnClick()
     preview(Browser::InternetExplorer, context_.mieLocationDialog);
 }
 
+void TForm1::WebMenuClick()
+{
+    previewInDefaultBrowser(documentValues(), record_->StagedImageCount, context_.programDirectory,
+                            context_.services, this,
+                            [this](const QString &text) { ui->HTMLFile->setText(text); });
+}
+
 void TForm1::XYBtnClick()
 {
-    guarded([this] {
-        TXYForm::XYBtnClick(this, *context_.services.boxes, ui->AppletWidth->text(),
-                            ui->AppletHeight->text(), ui->XPos->text(), ui->YPos->text());
-    });
+    TXYForm::XYBtnClick(this, *context_.services.boxes, ui->AppletWidth->text(),
+                        ui->AppletHeight->text(), ui->XPos->text(), ui->YPos->text());
 }
 
 void TForm1::About1Click()
 {
-    guarded([this] { TAboutBox::About1Click(this); });
+    TAboutBox::About1Click(this);
 }
 
 void TForm1::HelpBtnClick()
 {
-    guarded([this] {
-        const QString helpFile = context_.programDirectory + kHelpFile;
-        if (context_.showHelp)
-            context_.showHelp(helpFile);
-        else
-            context_.services.shell->open(helpFile, QString(), QString(), kShowMaximized);
-    });
+    context_.showHelp(context_.programDirectory + kHelpFile);
 }
 
 void TForm1::Contents1Click()
@@ -478,43 +585,107 @@ void TForm1::Contents1Click()
 
 void TForm1::ExitBtnClick()
 {
-    guarded([this] {
-        if (context_.exitProgram)
-            context_.exitProgram();
-        else
-            QCoreApplication::quit();
-    });
+    if (mayDiscardDocument())
+        context_.exitProgram();
 }
 
 void TForm1::NNSettingMenuClick()
 {
-    guarded([this] {
-        if (context_.nnLocationDialog)
-            showModally(context_.nnLocationDialog);
-    });
+    showModally(context_.nnLocationDialog);
 }
 
 void TForm1::MIESettingMenuClick()
 {
-    guarded([this] {
-        if (context_.mieLocationDialog)
-            showModally(context_.mieLocationDialog);
-    });
+    showModally(context_.mieLocationDialog);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    FormClose();
+    bool mayClose = discarding_;
+    if (!mayClose)
+        ui::guard(*context_.services.boxes, this, [&] { mayClose = mayDiscardDocument(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    ui::guarded(*context_.services.boxes, this, &TForm1::FormClose)();
     // Accepting hides the window; it is not destroyed and not shown again.
     event->accept();
 }
 
 void TForm1::FormClose()
 {
-    guarded([this] {
-        if (context_.editorClosed)
-            context_.editorClosed();
-    });
+    context_.editorClosed();
+}
+
+void TForm1::closeDiscarding()
+{
+    discarding_ = true;
+    close();
+}
+
+QByteArray TForm1::documentState() const
+{
+    // Besides what Save writes: the blank new frame's fields, which Next would commit, and
+    // changes to the stored frame shown, which Next or Previous would store. Stepping through
+    // the frames alone changes nothing. Away from the blank frame its fields wait where
+    // Previous left them: in the record after the last frame, or for a full table in the
+    // blank frame store.
+    const auto stored = [this](int p) -> FrameTexts {
+        if (p >= kMaxFrames)
+            return blankFrame_.fields;
+        const auto i = std::size_t(p);
+        return {record_->image[i], record_->sound[i], record_->delay[i], record_->xpos[i],
+                record_->ypos[i]};
+    };
+    const FrameTexts shown = frameOnScreen();
+    std::vector<FrameTexts> pending;
+    if (!record_->EditingStoredFrame) {
+        pending.push_back(shown);
+    } else {
+        pending.push_back(stored(record_->FrameCount));
+        if (shown != stored(record_->CurrentFrame))
+            pending.push_back(shown);
+    }
+    QByteArray state = projectBytes(documentValues());
+    for (const FrameTexts &frame : pending)
+        for (const QString &field : {frame.image, frame.sound, frame.delay, frame.x, frame.y})
+            state += '\0' + field.toUtf8();
+    return state;
+}
+
+void TForm1::markUnchanged()
+{
+    unchangedState_ = documentState();
+}
+
+bool TForm1::mayDiscardDocument()
+{
+    // Before New or Open there is no animation to lose.
+    if (documentValues().kind == AnimationKind::None || documentState() == unchangedState_)
+        return true;
+    switch (context_.services.boxes->yesNoCancel(this, kSaveChangesQuestion)) {
+    case ui::MessageBoxes::Answer::Yes: {
+        const bool saved =
+            ruvel::SaveBtnClick(this, context_.services, SaveDialog1, documentValues());
+        if (saved)
+            markUnchanged();
+        return saved;
+    }
+    case ui::MessageBoxes::Answer::No:
+        return true;
+    case ui::MessageBoxes::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TForm1::focusFirstField()
+{
+    if (enabledInWindow(ui->ImageFile))
+        ui->ImageFile->setFocus(Qt::OtherFocusReason);
+    else if (enabledInWindow(ui->Applet_Text))
+        ui->Applet_Text->setFocus(Qt::OtherFocusReason);
 }
 
 // --- Pickers -----------------------------------------------------------------------------------
@@ -533,35 +704,29 @@ std::optional<QString> TForm1::pickFile(const QString &title, const QString &fil
 
 void TForm1::OpenImageBtn2Click()
 {
-    guarded([this] {
-        if (const auto path = pickFile(kImageTitle, kImageFilter)) {
-            ui->ImageFile->setText(*path);
-            ui->ImageBtn->setEnabled(true);
-        }
-    });
+    if (const auto path = pickFile(kImageTitle, kImageFilter)) {
+        ui->ImageFile->setText(*path);
+        ui->ImageBtn->setEnabled(true);
+    }
 }
 
 void TForm1::OpenImageBtn1Click()
 {
-    guarded([this] {
-        if (const auto path = pickFile(kImageTitle, kImageFilter))
-            ui->PageBackImage->setText(*path);
-    });
+    if (const auto path = pickFile(kImageTitle, kImageFilter))
+        ui->PageBackImage->setText(*path);
 }
 
 void TForm1::OpenSoundBtnClick()
 {
-    guarded([this] {
-        const auto path = pickFile(kSoundTitle, kSoundFilter);
-        if (!path)
-            return;
-        if (enabledInWindow(ui->ImageFile)) {
-            ui->SoundFile->setText(*path);
-            ui->SoundBtn->setEnabled(true);
-        } else {
-            ui->TextSoundFile->setText(*path);
-        }
-    });
+    const auto path = pickFile(kSoundTitle, kSoundFilter);
+    if (!path)
+        return;
+    if (enabledInWindow(ui->ImageFile)) {
+        ui->SoundFile->setText(*path);
+        ui->SoundBtn->setEnabled(true);
+    } else {
+        ui->TextSoundFile->setText(*path);
+    }
 }
 
 void TForm1::applyEditColor(QLineEdit *edit, ColorValue value)
@@ -591,12 +756,12 @@ void TForm1::pickColor(QLineEdit *edit, QString &colorText, QString (*toText)(Co
 
 void TForm1::OpenColorBtn1Click()
 {
-    guarded([this] { pickColor(ui->PageBackColor, PageColorText_, &pageColorText); });
+    pickColor(ui->PageBackColor, PageColorText_, &pageColorText);
 }
 
 void TForm1::SpeedButton1Click()
 {
-    guarded([this] { pickColor(ui->AppletBackColor, AppletColorText_, &appletColorText); });
+    pickColor(ui->AppletBackColor, AppletColorText_, &appletColorText);
 }
 
 void TForm1::setTextFontColor(const QColor &color)
@@ -607,43 +772,46 @@ void TForm1::setTextFontColor(const QColor &color)
 
 void TForm1::FontBtnClick()
 {
-    guarded([this] {
-        const std::optional<ui::FontChoice> chosen =
-            context_.services.fonts->pick(this, FontDialog1Choice_);
-        if (!chosen)
-            return;
-        FontDialog1Choice_ = *chosen;
-        // Only the look of the text changes; the page's style comes from the style box.
-        ui->Applet_Text->setFont(chosen->font);
-        setTextFontColor(chosen->color);
-        textHasOwnFont_ = true;
-    });
+    const std::optional<ui::FontChoice> chosen =
+        context_.services.fonts->pick(this, FontDialog1Choice_);
+    if (!chosen)
+        return;
+    FontDialog1Choice_ = *chosen;
+    // Only the look of the text changes; the page's style comes from the style box.
+    ui->Applet_Text->setFont(chosen->font);
+    setTextFontColor(chosen->color);
+    textHasOwnFont_ = true;
+}
+
+void TForm1::openMedia(QLineEdit *field)
+{
+    // The desktop's application for the file shows or plays it; when there is none the user
+    // is told, as a preview without a browser location does.
+    const QString file = field->text();
+    if (context_.services.shell->open(file, QString(), QString(), kShowNormal) ==
+        platform::kShellNoAssociation)
+        context_.services.boxes->message(
+            this, QStringLiteral("No application is set up to open %1.").arg(file));
 }
 
 void TForm1::ImageBtnClick()
 {
-    guarded([this] {
-        context_.services.shell->open(ui->ImageFile->text(), QString(), QString(), kShowNormal);
-    });
+    openMedia(ui->ImageFile);
 }
 
 void TForm1::SoundBtnClick()
 {
-    guarded([this] {
-        context_.services.shell->open(ui->SoundFile->text(), QString(), QString(), kShowNormal);
-    });
+    openMedia(ui->SoundFile);
 }
 
 void TForm1::SoundBtn2Click()
 {
-    guarded([this] {
-        context_.services.shell->open(ui->TextSoundFile->text(), QString(), QString(), kShowNormal);
-    });
+    openMedia(ui->TextSoundFile);
 }
 
 void TForm1::Applet_TextChange()
 {
-    guarded([this] { EnableOutputCommands(!ui->Applet_Text->text().isEmpty()); });
+    EnableOutputCommands(!ui->Applet_Text->text().isEmpty());
 }
 
 // --- Frame navigation --------------------------------------------------------------------------
@@ -665,83 +833,98 @@ void TForm1::showFrame(const FrameTexts &frame)
 
 void TForm1::NextBtnClick()
 {
-    guarded([this] {
-        const navigation::NextResult result =
-            navigation::nextFrame(*record_, blankFrame_, frameOnScreen());
-        if (!result.refusal.isEmpty())
-            context_.services.boxes->message(this, result.refusal);
-        if (result.enablePrevious)
-            ui->PreviousBtn->setEnabled(true);
-        if (result.enableOutputCommands)
-            EnableOutputCommands(true);
-        if (result.show)
-            showFrame(*result.show);
-        ui->ImageBtn->setEnabled(navigation::namesExistingFile(ui->ImageFile->text()));
-        ui->SoundBtn->setEnabled(navigation::namesExistingFile(ui->SoundFile->text()));
-    });
+    // A field left by the click on Next is checked first: a warning stops Next.
+    if (runPendingCheck())
+        return;
+    commitShownFrame();
+}
+
+bool TForm1::commitShownFrame()
+{
+    const navigation::NextResult result =
+        navigation::nextFrame(*record_, blankFrame_, frameOnScreen());
+    if (!result.refusal.isEmpty())
+        context_.services.boxes->message(this, result.refusal);
+    if (result.enablePrevious)
+        ui->PreviousBtn->setEnabled(true);
+    if (result.enableOutputCommands)
+        EnableOutputCommands(true);
+    if (result.show)
+        showFrame(*result.show);
+    ui->ImageBtn->setEnabled(navigation::namesExistingFile(ui->ImageFile->text()));
+    ui->SoundBtn->setEnabled(navigation::namesExistingFile(ui->SoundFile->text()));
+    return result.refusal.isEmpty();
 }
 
 void TForm1::PreviousBtnClick()
 {
-    guarded([this] {
-        const navigation::PreviousResult result =
-            navigation::previousFrame(*record_, blankFrame_, frameOnScreen());
-        if (!result.acted)
-            return;
-        showFrame(result.show);
-        // The image of a stored frame is offered for viewing without looking at the file.
-        ui->ImageBtn->setEnabled(true);
-        ui->SoundBtn->setEnabled(navigation::namesExistingFile(ui->SoundFile->text()));
-        if (result.disablePrevious)
-            ui->PreviousBtn->setEnabled(false);
-    });
+    if (runPendingCheck())
+        return;
+    const navigation::PreviousResult result =
+        navigation::previousFrame(*record_, blankFrame_, frameOnScreen());
+    if (!result.acted)
+        return;
+    showFrame(result.show);
+    // The image of a stored frame is offered for viewing without looking at the file.
+    ui->ImageBtn->setEnabled(true);
+    ui->SoundBtn->setEnabled(navigation::namesExistingFile(ui->SoundFile->text()));
+    if (result.disablePrevious)
+        ui->PreviousBtn->setEnabled(false);
 }
 
 void TForm1::ImageFileChange()
 {
-    guarded(
-        [this] { ui->ImageBtn->setEnabled(navigation::namesExistingFile(ui->ImageFile->text())); });
+    ui->ImageBtn->setEnabled(navigation::namesExistingFile(ui->ImageFile->text()));
 }
 
 void TForm1::SoundFileChange()
 {
-    guarded(
-        [this] { ui->SoundBtn->setEnabled(navigation::namesExistingFile(ui->SoundFile->text())); });
+    ui->SoundBtn->setEnabled(navigation::namesExistingFile(ui->SoundFile->text()));
 }
 
 void TForm1::TextSoundFileChange()
 {
-    guarded([this] {
-        ui->SoundBtn2->setEnabled(navigation::namesExistingFile(ui->TextSoundFile->text()));
-    });
+    ui->SoundBtn2->setEnabled(navigation::namesExistingFile(ui->TextSoundFile->text()));
 }
 
-void TForm1::exitCheck(QLineEdit *field, const QString &ending)
+bool TForm1::exitCheck(QLineEdit *field, const QString &ending)
 {
     const std::optional<QString> warning = navigation::missingFileWarning(field->text(), ending);
     if (!warning)
-        return;
+        return false;
     // The focus moves while the message is shown and again when it returns to the field;
     // neither move is a field being left by the user.
     checkingExit_ = true;
     context_.services.boxes->message(this, *warning);
     field->setFocus(Qt::OtherFocusReason);
     checkingExit_ = false;
+    return true;
+}
+
+bool TForm1::checkField(QLineEdit *field)
+{
+    return exitCheck(field, field == ui->PageBackImage ? navigation::kMissingBackImageEnding
+                                                       : navigation::kMissingFileEnding);
 }
 
 void TForm1::CheckImageFileExist()
 {
-    guarded([this] { exitCheck(ui->ImageFile, navigation::kMissingFileEnding); });
+    exitCheck(ui->ImageFile, navigation::kMissingFileEnding);
 }
 
-void TForm1::CheckSoundFileExist(QLineEdit *field)
+void TForm1::CheckSoundFileExist()
 {
-    guarded([this, field] { exitCheck(field, navigation::kMissingFileEnding); });
+    exitCheck(ui->SoundFile, navigation::kMissingFileEnding);
+}
+
+void TForm1::CheckTextSoundFileExist()
+{
+    exitCheck(ui->TextSoundFile, navigation::kMissingFileEnding);
 }
 
 void TForm1::CheckBackImageFileExist()
 {
-    guarded([this] { exitCheck(ui->PageBackImage, navigation::kMissingBackImageEnding); });
+    exitCheck(ui->PageBackImage, navigation::kMissingBackImageEnding);
 }
 
 // --- Document values ---------------------------------------------------------------------------
@@ -845,6 +1028,12 @@ void TForm1::setEditorEnabled(bool enabled)
     editorEnabled_ = enabled;
     ui->ClientArea->setEnabled(enabled);
     menuBar()->setEnabled(enabled);
+    // The directory dialog gives the window back: after its OK a new animation starts here,
+    // untouched, with the focus in its first field.
+    if (enabled && documentValues().kind != AnimationKind::None) {
+        markUnchanged();
+        focusFirstField();
+    }
 }
 
 void TForm1::enableCloseCurAnim()
@@ -942,7 +1131,8 @@ void TForm1::commitFrame(int position, const FrameTexts &frame)
 {
     showFrame(frame);
     record_->FrameCount = std::clamp(position, 0, kMaxFrames);
-    NextBtnClick();
+    // As Next pressed by the user: an error is shown and the reader goes on.
+    ui::guarded(*context_.services.boxes, this, &TForm1::NextBtnClick)();
 }
 
 void TForm1::enableTextGroup()

@@ -1,26 +1,31 @@
 #pragma once
 
-#include "editor/workspace/BrowserLocations.h"
 #include "editor/document/Document.h"
-#include "editor/window/EditorContext.h"
-#include "editor/workspace/EditorHost.h"
-#include "editor/window/EditorOpenDialog.h"
 #include "editor/document/FrameNavigation.h"
+#include "editor/project/ProjectCommands.h"
 #include "editor/project/ProjectTarget.h"
+#include "editor/window/EditorContext.h"
+#include "editor/window/EditorOpenDialog.h"
+#include "editor/workspace/BrowserLocations.h"
+#include "editor/workspace/EditorHost.h"
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
 class QLineEdit;
-class QKeyEvent;
 
 namespace Ui {
 class TForm1;
 }
 
 namespace ruvel {
+
+namespace ui {
+class StatusBarHints;
+}
 
 // The editor window "Current Animation": it holds one animation document in its controls and
 // the program-wide record, and offers every command of the program. The layout is TForm1.ui;
@@ -51,9 +56,23 @@ public:
     void NewImageMenuClick();
     void NewTextMenuClick();
     void OpenBtnClick();
+    // What Open does once a name was chosen: reads that project file into this window. A file
+    // that cannot be read shows the error box and closes the window, as Close Current Animation
+    // does, so the loading window gives a fresh one.
+    // Given from outside the dialog, the extension may be matched in any letter case.
+    void OpenFile(const QString &fileName, ExtensionCase extensionCase = ExtensionCase::Exact);
+    // Add Images: one frame for each file chosen in a multi-selection image dialog.
+    void AddImagesMenuClick();
+    // Appends one frame per file, in the given order, through Next's rule with the Delay, X and
+    // Y texts of the blank new frame; the window steps to that frame first. Stops at the first
+    // file that is missing or no readable image, with the missing-file message, and adds no
+    // more than the table's 50 frames, saying how many were left out. Also for files dropped
+    // on the window.
+    void AddImages(const QStringList &files);
     void SaveBtnClick();
     void NNBtnClick();
     void MIEBtnClick();
+    void WebMenuClick();
     void HelpBtnClick();
     void Contents1Click();
     void About1Click();
@@ -77,8 +96,14 @@ public:
     void SoundFileChange();
     void TextSoundFileChange();
     void CheckImageFileExist();
-    void CheckSoundFileExist(QLineEdit *field);
+    void CheckSoundFileExist();
+    void CheckTextSoundFileExist();
     void CheckBackImageFileExist();
+
+    // True when the document may go: nothing changed since it was started, opened or saved, or
+    // the user answered the question "Save changes to the current animation?" with No, or with
+    // Yes and the save went through. False for Cancel and for a save that did not happen.
+    bool mayDiscardDocument();
 
     // EditorHost: what the output directory dialog uses.
     QWidget *editorWidget() override { return this; }
@@ -121,7 +146,6 @@ public:
     void enableOutputCommands() override;
 
 protected:
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -130,8 +154,6 @@ private:
     void connectHandlers();
     void FormCreate();
     void FormClose();
-    // Runs one handler through the guard, so an error ends only that action.
-    void guarded(const std::function<void()> &handler);
 
     void pressNewButton(bool image, const QString &caption);
     void pickColor(QLineEdit *edit, QString &colorText, QString (*toText)(ColorValue));
@@ -141,15 +163,25 @@ private:
     FrameTexts frameOnScreen() const;
     void showFrame(const FrameTexts &frame);
     bool enabledInWindow(const QWidget *widget) const;
-    // The long hint of `widget`: its own, else that of the nearest parent that has one.
-    QString longHintOf(const QWidget *widget) const;
-    bool menuOwnsKey(const QKeyEvent &key) const;
-    void exitCheck(QLineEdit *field, const QString &ending);
+    // The exit check of a file field; true when it warned about a missing file.
+    bool exitCheck(QLineEdit *field, const QString &ending);
+    bool checkField(QLineEdit *field);
+    // Runs the exit check a field left just before is still waiting for; true when it warned.
+    bool runPendingCheck();
+    // Next's step on the frame shown; true when the frame was committed.
+    bool commitShownFrame();
+    void openMedia(QLineEdit *field);
     void preview(Browser browser, QDialog *locationDialog);
+    bool acceptsDroppedFiles(const QEvent *event) const;
+    // What a save or a close compares: the file Save would write, and the frame fields.
+    QByteArray documentState() const;
+    void markUnchanged();
+    void focusFirstField();
+    // Closes the window with no question; the document is not kept.
+    void closeDiscarding();
 
     EditorContext context_;
     std::unique_ptr<::Ui::TForm1> ui;
-    DocumentRecord ownRecord_; // used only when the context brings no record
     DocumentRecord *record_;
     navigation::BlankFrameStore blankFrame_;
     QString PageColorText_;
@@ -161,6 +193,10 @@ private:
     bool textHasOwnFont_ = false;          // the text's font no longer follows the group's colour
     bool editorEnabled_ = true;
     bool checkingExit_ = false;
+    QPointer<QLineEdit> pendingCheck_; // the field whose exit check waits for the event loop
+    QByteArray unchangedState_;        // documentState() when last started, opened or saved
+    bool discarding_ = false;          // closing without the question
+    ui::StatusBarHints *hints_ = nullptr;
 };
 
 } // namespace ruvel

@@ -1,6 +1,8 @@
 #include "editor/window/TMainForm.h"
 
+#include "editor/window/TForm1.h"
 #include "editor/window/TForm3.h"
+#include "ui_TMainForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,26 +21,15 @@ namespace {
 
 const QColor kTeal(0, 128, 128);
 
-QFont labelFont(const QString &family)
-{
-    return QFont(family, 18);
-}
-
-constexpr int kClientWidth = 319;
-constexpr int kClientHeight = 68;
+// The label's place in TMainForm.ui.
 const QRect kLabelPlace(32, 16, 233, 29);
 
-// Sets the label's text in its white font. A face substituted for the one asked for may be
-// wider: the label then grows to the right and the window with it, so the text is never cut.
-void setLabelLook(QLabel *label, const QString &text, const QString &family)
+// A face substituted for the one asked for may be wider: the label then grows to the right and
+// the window with it, so the text is never cut.
+void fitLabel(QLabel *label)
 {
-    label->setText(text);
-    label->setFont(labelFont(family));
-    QPalette white = label->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(white);
-
     const QFontMetrics metrics(label->font());
+    const QString text = label->text();
     QRect place = kLabelPlace;
     place.setWidth(std::max(place.width(), metrics.horizontalAdvance(text) + 4));
     place.setHeight(std::max(place.height(), metrics.height()));
@@ -86,21 +77,19 @@ TMainForm::TMainForm(EditorFactory createEditor, ui::Services services, TForm3 *
                      QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      createEditor_(std::move(createEditor)), services_(services)
+      ui(std::make_unique<::Ui::TMainForm>()), createEditor_(std::move(createEditor)),
+      services_(services)
 {
-    setObjectName(QStringLiteral("TMainForm"));
-    setWindowTitle(QStringLiteral("Ruvel -  Wait!"));
+    // 327 x 92 outside: a thin frame and a small caption around the client area.
+    ui->setupUi(this);
     setWindowIcon(programIcon());
     QPalette teal = palette();
     teal.setColor(QPalette::Window, kTeal);
     setPalette(teal);
-    setAutoFillBackground(true);
-    // 327 x 92 outside: a thin frame and a small caption around the client area.
-    resize(kClientWidth, kClientHeight);
-
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    setLabelLook(Label1, QStringLiteral("Loading  Enviornment"), QStringLiteral("MS Sans Serif"));
+    QPalette white = ui->Label1->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    ui->Label1->setPalette(white);
+    fitLabel(ui->Label1);
 
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -141,31 +130,57 @@ void TMainForm::FormActivate()
         return;
     busy_ = true;
     activationPending_ = false;
-    ui::guard(*services_.boxes, this, [this] {
-        if (!FirstActivationDone) {
-            setWindowTitle(QStringLiteral("Ruvel -  Wait!"));
-            services_.pause->pause(this, 500);
-            createEditorWindow();
-            FirstActivationDone = true;
-            FormDeactivate();
-        } else if (current_ && current_->isMinimized()) {
-            setWindowTitle(QStringLiteral("Ruvel -  Ready!"));
-            Label1->hide();
-            services_.pause->pause(this, 500);
-            Label1->show();
-            FormDeactivate();
-            services_.pause->pause(this, 300);
-            if (current_)
-                current_->showMaximized();
-        } else {
-            // The current editor is open, or was closed (closing only hides it).
-            setWindowTitle(QStringLiteral("Ruvel -  Wait!"));
-            services_.pause->pause(this, 500);
-            createEditorWindow();
-            FormDeactivate();
-        }
-    });
+    ui::guarded(*services_.boxes, this, &TMainForm::activated)();
     busy_ = false;
+}
+
+void TMainForm::activated()
+{
+    if (!FirstActivationDone)
+        createFirstEditor();
+    else if (current_ && current_->isVisible() && current_->isMinimized())
+        bringBackEditor();
+    else if (current_ && current_->isVisible())
+        raiseEditor();
+    else
+        createNextEditor(); // the current editor was closed, which only hides it
+}
+
+void TMainForm::createFirstEditor()
+{
+    setWindowTitle(QStringLiteral("Ruvel -  Wait!"));
+    services_.pause->pause(this, 500);
+    createEditorWindow();
+    FirstActivationDone = true;
+    FormDeactivate();
+}
+
+void TMainForm::bringBackEditor()
+{
+    setWindowTitle(QStringLiteral("Ruvel -  Ready!"));
+    ui->Label1->hide();
+    services_.pause->pause(this, 500);
+    ui->Label1->show();
+    FormDeactivate();
+    services_.pause->pause(this, 300);
+    if (current_)
+        current_->showMaximized();
+}
+
+void TMainForm::raiseEditor()
+{
+    // The editor in use comes to the front; a second, identical one would only hide it.
+    current_->raise();
+    current_->activateWindow();
+    FormDeactivate();
+}
+
+void TMainForm::createNextEditor()
+{
+    setWindowTitle(QStringLiteral("Ruvel -  Wait!"));
+    services_.pause->pause(this, 500);
+    createEditorWindow();
+    FormDeactivate();
 }
 
 void TMainForm::FormDeactivate()
@@ -176,7 +191,9 @@ void TMainForm::FormDeactivate()
 
 void TMainForm::editorClosed()
 {
-    setLabelLook(Label1, QStringLiteral("Updating Enviornment"), QStringLiteral("Ms Sans Serif"));
+    ui->Label1->setText(QStringLiteral("Updating Enviornment"));
+    ui->Label1->setFont(QFont(QStringLiteral("Ms Sans Serif"), 18));
+    fitLabel(ui->Label1);
     showNormal();
     raise();
     activateWindow();
@@ -240,7 +257,15 @@ void TMainForm::showEvent(QShowEvent *event)
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    // Closing the loading window ends the program without asking, as Exit does.
+    // Closing the loading window ends the program, as Exit does: an open editor whose
+    // animation changed asks first, and Cancel keeps everything running.
+    bool mayEnd = true;
+    if (auto *editor = qobject_cast<TForm1 *>(current_.data()); editor && editor->isVisible())
+        ui::guard(*services_.boxes, editor, [&] { mayEnd = editor->mayDiscardDocument(); });
+    if (!mayEnd) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::quit();
 }

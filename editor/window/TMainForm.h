@@ -6,8 +6,11 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
-class QLabel;
+namespace Ui {
+class TMainForm;
+}
 
 namespace ruvel {
 
@@ -15,8 +18,8 @@ class TForm3;
 
 // The loading window: the program's main window for the whole run. It creates each editor
 // window, waits minimized as "Ruvel Ready!" while one is in use, brings a minimized editor back
-// when it becomes active again, and after an editor was closed creates the next one. Closing it
-// ends the program.
+// (or an open one to the front) when it becomes active again, and after an editor was closed
+// creates the next one. Closing it ends the program. The layout is TMainForm.ui.
 class TMainForm : public QWidget
 {
     Q_OBJECT
@@ -31,8 +34,8 @@ public:
               QWidget *parent = nullptr);
     ~TMainForm() override;
 
-    // The window became active: creates the first editor, brings back a minimized one, or
-    // creates the next one after the current editor was closed or while it is open.
+    // The window became active: creates the first editor, brings back a minimized one, raises
+    // an open one, or creates the next one after the current editor was closed.
     void FormActivate();
     // The window lost the activation to another window of the program.
     void FormDeactivate();
@@ -52,7 +55,6 @@ public:
     static QIcon programIcon();
 
     bool FirstActivationDone = false;
-    QLabel *Label1 = nullptr;
 
 protected:
     bool event(QEvent *event) override;
@@ -61,11 +63,18 @@ protected:
 
 private:
     void FormCreate(TForm3 *splash);
+    // The steps of an activation, by the state of the current editor window.
+    void activated();
+    void createFirstEditor();
+    void bringBackEditor();
+    void raiseEditor();
+    void createNextEditor();
     void createEditorWindow();
     void expectActivation();
     void systemActivated();
     void systemDeactivated();
 
+    std::unique_ptr<::Ui::TMainForm> ui;
     EditorFactory createEditor_;
     ui::Services services_;
     QList<QPointer<QWidget>> editors_;

@@ -1,8 +1,10 @@
 #include "editor/workspace/BrowserLocations.h"
 
 #include "common/Error.h"
+#include "common/platform/Locations.h"
 #include "common/platform/Platform.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,8 +13,19 @@
 
 namespace ruvel {
 
-BrowserLocations::BrowserLocations(const QString &programDirectory)
-    : path_(programDirectory + QStringLiteral("browser.txt"))
+QString browserFilePath(const QString &dataDirectory)
+{
+    const QString beside = dataDirectory + QStringLiteral("browser.txt");
+    const QFileInfo file(beside);
+    if ((file.isFile() && file.isWritable()) || QFileInfo(dataDirectory).isWritable())
+        return beside;
+    const QString settings = platform::settingsDirectory();
+    QDir().mkpath(settings);
+    return settings + QStringLiteral("browser.txt");
+}
+
+BrowserLocations::BrowserLocations(const QString &dataDirectory)
+    : path_(browserFilePath(dataDirectory))
 {
 }
 

@@ -8,13 +8,19 @@ namespace ruvel {
 // The two browsers a page can be previewed in; the number is each one's line in "browser.txt".
 enum class Browser { Netscape = 1, InternetExplorer = 2 };
 
-// "browser.txt" beside the editor program: line 1 the Netscape Navigator program, line 2 the
+// Where "browser.txt" lives for the shipped files in `dataDirectory` (ending with the separator):
+// in that folder when a writable browser.txt is already there or the folder is writable (the
+// medium, a copied installation), else in the user's settings folder, which is created here so
+// the first write can make the file. Reading and writing use the same place.
+QString browserFilePath(const QString &dataDirectory);
+
+// "browser.txt" (see browserFilePath): line 1 the Netscape Navigator program, line 2 the
 // Microsoft Internet Explorer program, each line ended by CR LF. A line the file lacks reads
 // as empty. Every failure throws Error.
 class BrowserLocations
 {
 public:
-    explicit BrowserLocations(const QString &programDirectory);
+    explicit BrowserLocations(const QString &dataDirectory);
 
     const QString &path() const { return path_; }
     bool exists() const;

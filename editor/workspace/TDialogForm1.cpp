@@ -1,5 +1,6 @@
 #include "editor/workspace/TDialogForm1.h"
 
+#include "editor/workspace/NewWorkspace.h"
 #include "common/Error.h"
 #include "common/FmxUtils.h"
 #include "common/platform/Platform.h"
@@ -121,17 +122,11 @@ void TDialogForm1::OKBtnClick()
     const QString d = ui->DirectoryListBox1->directory();
     const QChar sep = platform::separator();
     host_.setUserDirectory(d);
-    if (host_.newImageDown()) {
-        CopyIntoDirectory(programDirectory_ + QStringLiteral("RImageAnim.class"), d);
-        // A failure here (say a file of that name is in the way) is not the dialog's concern.
-        for (const QString &name : {QStringLiteral("Image"), QStringLiteral("Sound")}) {
-            const QString sub = d + sep + name;
-            if (!QFileInfo(sub).isDir())
-                QDir().mkdir(sub);
-        }
-    } else if (host_.newTextDown()) {
-        CopyIntoDirectory(programDirectory_ + QStringLiteral("RTextAnim.class"), d);
-    }
+    prepareWorkspace(d,
+                     host_.newImageDown()  ? AnimationKind::Image
+                     : host_.newTextDown() ? AnimationKind::Text
+                                           : AnimationKind::None,
+                     programDirectory_);
     host_.setUserDirectory(d + sep);
     if (host_.newImageDown()) {
         host_.DisableFileCommands();

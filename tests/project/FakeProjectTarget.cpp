@@ -19,11 +19,6 @@ QString durationName(DurationChoice choice)
 
 } // namespace
 
-FakeProjectTarget::FakeProjectTarget()
-{
-    record.resetForNewWindow();
-}
-
 void FakeProjectTarget::call(const QString &name, const QString &argument)
 {
     calls << name + QLatin1Char('=') + argument;
@@ -44,46 +39,43 @@ void FakeProjectTarget::disableNewAndOpen()
 {
     call(QStringLiteral("disableNewAndOpen"));
     newAndOpenDisabled = true;
+    DocumentTarget::disableNewAndOpen();
 }
 
 void FakeProjectTarget::setAppletWidth(const QString &text)
 {
     call(QStringLiteral("AppletWidth"), text);
-    values.appletWidth = text;
+    DocumentTarget::setAppletWidth(text);
 }
 
 void FakeProjectTarget::setAppletHeight(const QString &text)
 {
     call(QStringLiteral("AppletHeight"), text);
-    values.appletHeight = text;
+    DocumentTarget::setAppletHeight(text);
 }
 
 void FakeProjectTarget::setHSpacing(const QString &text)
 {
     call(QStringLiteral("HSpacing"), text);
-    values.hSpacing = text;
+    DocumentTarget::setHSpacing(text);
 }
 
 void FakeProjectTarget::setVSpacing(const QString &text)
 {
     call(QStringLiteral("VSpacing"), text);
-    values.vSpacing = text;
+    DocumentTarget::setVSpacing(text);
 }
 
 void FakeProjectTarget::setAlignmentIndex(int index)
 {
     call(QStringLiteral("Alignment"), QString::number(index));
-    // A combo box selects nothing, and shows no text, for an index outside its entries.
-    const bool valid = index >= 0 && index < defaults::AlignmentEntries.size();
-    values.alignmentIndex = valid ? index : -1;
-    values.alignment = valid ? defaults::AlignmentEntries.at(index) : QString();
+    DocumentTarget::setAlignmentIndex(index);
 }
 
 void FakeProjectTarget::setAppletBackColor(ColorValue value)
 {
     call(QStringLiteral("AppletBackColor"), QString::number(value));
-    values.appletBackColor = value;
-    values.appletColorText = appletColorText(value);
+    DocumentTarget::setAppletBackColor(value);
 }
 
 void FakeProjectTarget::setDuration(DurationChoice choice, const QString &count)
@@ -92,42 +84,38 @@ void FakeProjectTarget::setDuration(DurationChoice choice, const QString &count)
         call(QStringLiteral("Duration"), durationName(choice));
     else
         call(QStringLiteral("Duration"), durationName(choice) + QLatin1Char(':') + count);
-    values.duration = choice;
-    if (choice == DurationChoice::Repeat)
-        values.repeatTime = count;
-    else if (choice == DurationChoice::Stop)
-        values.stopTime = count;
+    DocumentTarget::setDuration(choice, count);
 }
 
 void FakeProjectTarget::setUrl(const QString &text)
 {
     call(QStringLiteral("Url"), text);
-    values.url = text;
+    DocumentTarget::setUrl(text);
 }
 
 void FakeProjectTarget::setPageBackColor(ColorValue value)
 {
     call(QStringLiteral("PageBackColor"), QString::number(value));
-    values.pageBackColor = value;
-    values.pageColorText = pageColorText(value);
+    DocumentTarget::setPageBackColor(value);
 }
 
 void FakeProjectTarget::setPageBackImage(const QString &text)
 {
     call(QStringLiteral("PageBackImage"), text);
-    values.pageBackImage = text;
+    DocumentTarget::setPageBackImage(text);
 }
 
 void FakeProjectTarget::setUserDirectory(const QString &text)
 {
     call(QStringLiteral("UserDirectory"), text);
-    values.userDirectory = text;
+    DocumentTarget::setUserDirectory(text);
 }
 
 void FakeProjectTarget::enableCloseCurAnim()
 {
     call(QStringLiteral("enableCloseCurAnim"));
     closeCurAnimEnabled = true;
+    DocumentTarget::enableCloseCurAnim();
 }
 
 void FakeProjectTarget::enableImageGroup()
@@ -135,10 +123,10 @@ void FakeProjectTarget::enableImageGroup()
     call(QStringLiteral("enableImageGroup"));
     if (values.kind != AnimationKind::None)
         violations << QStringLiteral("second group enabled");
-    values.kind = AnimationKind::Image;
+    DocumentTarget::enableImageGroup();
 }
 
-// Next on a new window: FrameCount comes from the reader, the frame is appended there.
+// The reader's part is checked here; the commit itself is Next's, through DocumentTarget.
 void FakeProjectTarget::commitFrame(int position, const FrameTexts &frame)
 {
     call(QStringLiteral("commitFrame %1").arg(position),
@@ -147,26 +135,9 @@ void FakeProjectTarget::commitFrame(int position, const FrameTexts &frame)
     requireKind(AnimationKind::Image, "commitFrame");
     if (position != commits_++)
         violations << QStringLiteral("frame %1 committed out of order").arg(position);
-    if (position < 0 || position >= kMaxFrames) {
+    if (position < 0 || position >= kMaxFrames)
         violations << QStringLiteral("frame stored at position %1").arg(position);
-        return;
-    }
-    record.FrameCount = position;
-    if (frame.image.isEmpty()) {
-        messages << kNoImageMessage;
-        return;
-    }
-    const auto p = std::size_t(position);
-    record.image[p] = frame.image;
-    record.sound[p] = frame.sound;
-    record.delay[p] = frame.delay;
-    record.xpos[p] = frame.x;
-    record.ypos[p] = frame.y;
-    record.PreviousAllowed = true;
-    if (record.FrameCount >= 1)
-        outputCommandsEnabled = true;
-    record.FrameCount += 1;
-    record.CurrentFrame = record.FrameCount;
+    DocumentTarget::commitFrame(position, frame);
 }
 
 void FakeProjectTarget::enableTextGroup()
@@ -174,90 +145,81 @@ void FakeProjectTarget::enableTextGroup()
     call(QStringLiteral("enableTextGroup"));
     if (values.kind != AnimationKind::None)
         violations << QStringLiteral("second group enabled");
-    values.kind = AnimationKind::Text;
-    values.text.clear();
-    values.textSoundFile.clear();
+    DocumentTarget::enableTextGroup();
 }
 
 void FakeProjectTarget::setText(const QString &text)
 {
     call(QStringLiteral("Text"), text);
     requireKind(AnimationKind::Text, "setText");
-    values.text = text;
+    DocumentTarget::setText(text);
 }
 
 void FakeProjectTarget::setTextSoundFile(const QString &text)
 {
     call(QStringLiteral("TextSoundFile"), text);
     requireKind(AnimationKind::Text, "setTextSoundFile");
-    values.textSoundFile = text;
+    DocumentTarget::setTextSoundFile(text);
 }
 
 void FakeProjectTarget::setFontName(const QString &name)
 {
     call(QStringLiteral("FontName"), name);
-    values.fontName = name;
+    DocumentTarget::setFontName(name);
 }
 
 void FakeProjectTarget::setFontSize(int points)
 {
     call(QStringLiteral("FontSize"), QString::number(points));
-    values.fontSize = points;
+    DocumentTarget::setFontSize(points);
 }
 
 void FakeProjectTarget::setFontColor(ColorValue value)
 {
     call(QStringLiteral("FontColor"), QString::number(value));
-    values.fontColor = value;
+    DocumentTarget::setFontColor(value);
 }
 
 void FakeProjectTarget::setFontStyleText(const QString &text)
 {
     call(QStringLiteral("FontStyle"), text);
-    values.fontStyle = text;
+    DocumentTarget::setFontStyleText(text);
 }
 
 void FakeProjectTarget::setMultiColor(const QString &text)
 {
     call(QStringLiteral("MultiColor"), text);
-    values.multiColor = text;
+    DocumentTarget::setMultiColor(text);
 }
 
 void FakeProjectTarget::setCharWidth(const QString &text)
 {
     call(QStringLiteral("CharWidth"), text);
-    values.charWidth = text;
+    DocumentTarget::setCharWidth(text);
 }
 
 void FakeProjectTarget::setTextDelay(const QString &text)
 {
     call(QStringLiteral("TextDelay"), text);
-    values.textDelay = text;
+    DocumentTarget::setTextDelay(text);
 }
 
 void FakeProjectTarget::setETH(bool checked)
 {
     call(QStringLiteral("ETH"), QString::number(int(checked)));
-    values.eth = checked;
+    DocumentTarget::setETH(checked);
 }
 
 void FakeProjectTarget::setETV(bool checked)
 {
     call(QStringLiteral("ETV"), QString::number(int(checked)));
-    values.etv = checked;
+    DocumentTarget::setETV(checked);
 }
 
 void FakeProjectTarget::enableOutputCommands()
 {
     call(QStringLiteral("enableOutputCommands"));
-    outputCommandsEnabled = true;
-}
-
-DocumentValues FakeProjectTarget::document() const
-{
-    DocumentValues document = values;
-    document.frames = committedFrames(record);
-    return document;
+    DocumentTarget::enableOutputCommands();
 }
 
 } // namespace ruvel::testing

@@ -1,24 +1,18 @@
 #pragma once
 
 #include "editor/document/Document.h"
-#include "editor/project/ProjectTarget.h"
+#include "editor/project/DocumentTarget.h"
 
 #include <QStringList>
 
 namespace ruvel::testing {
 
-// The message Next shows for a frame without an image.
-inline const QString kNoImageMessage =
-    QStringLiteral("You must set current image file path before going to next image.");
-
-// A fresh editor window as the project reader sees it. It records every call in order, keeps the
-// document values as the window's controls would hold them, and commits frames the way Next does
-// on a new window (the append path). Anything the reader must never do is listed in violations.
-class FakeProjectTarget : public ProjectTarget
+// A fresh editor window as the project reader sees it. It records every call in order and lists
+// anything the reader must never do in violations; the values, the record and the frames that
+// Next commits (through the document's own rule) are those of the widget-free DocumentTarget.
+class FakeProjectTarget : public DocumentTarget
 {
 public:
-    FakeProjectTarget();
-
     void disableNewAndOpen() override;
     void setAppletWidth(const QString &text) override;
     void setAppletHeight(const QString &text) override;
@@ -48,17 +42,10 @@ public:
     void setETV(bool checked) override;
     void enableOutputCommands() override;
 
-    // The document as the window would hand it to the writer now.
-    DocumentValues document() const;
-
     QStringList calls;
-    QStringList messages;   // what Next showed
     QStringList violations; // what the reader must never cause
-    DocumentValues values;  // the controls; frames live in the record
-    DocumentRecord record;
     bool newAndOpenDisabled = false;
     bool closeCurAnimEnabled = false;
-    bool outputCommandsEnabled = false;
 
 private:
     void call(const QString &name, const QString &argument);

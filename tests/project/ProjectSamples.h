@@ -86,7 +86,7 @@ inline const QStringList imageLines = {
 };
 
 // A text animation with the colours never chosen, no link, no background image and the initial
-// alignment text never picked from the list.
+// alignment text never picked from the list (it saves as the entry it shows).
 inline DocumentValues textDocument()
 {
     DocumentValues v;
@@ -114,7 +114,7 @@ inline const QStringList textLines = {
     QStringLiteral("100"),
     QStringLiteral("0"),
     QStringLiteral("0"),
-    QStringLiteral("-1"),
+    QStringLiteral("0"),
     QStringLiteral("12632256"),
     QStringLiteral("330"),
     QStringLiteral("0"),

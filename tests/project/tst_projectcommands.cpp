@@ -1,6 +1,7 @@
 #include "common/Error.h"
 #include "common/ui/testing/FakeServices.h"
 #include "editor/project/ProjectCommands.h"
+#include "editor/project/ProjectReader.h"
 #include "editor/project/ProjectWriter.h"
 #include "tests/project/FakeProjectTarget.h"
 #include "tests/project/ProjectSamples.h"
@@ -10,6 +11,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace ruvel;
 using namespace ruvel::testing;
@@ -73,6 +78,10 @@ private slots:
     void openByExtension();
     void openRelativeName();
     void openUnreadableFile();
+    void openRefusesWhatIsNoRegularFile_data();
+    void openRefusesWhatIsNoRegularFile();
+    void openRefusesOversizedFile();
+    void openErrorNamesFileAndLine();
     void roundTripThroughFiles_data();
     void roundTripThroughFiles();
 };
@@ -180,8 +189,9 @@ void ProjectCommandsTest::saveNames()
     fakes.boxes.answers.push_back(replace);
     FileDialogRequest SaveDialog1;
     const DocumentValues values = documentIn(kind, dir.path());
-    SaveBtnClick(nullptr, fakes.services(), SaveDialog1, values);
+    const bool saved = SaveBtnClick(nullptr, fakes.services(), SaveDialog1, values);
 
+    QCOMPARE(saved, !written.isEmpty());
     QCOMPARE(fakes.boxes.calls.size(), questions);
     for (const BoxCall &call : fakes.boxes.calls) {
         QCOMPARE(call.kind, BoxCall::Confirm);
@@ -282,7 +292,8 @@ void ProjectCommandsTest::openByExtension()
     QCOMPARE(OpenDialog1.fileName, path);
     // A text file read as an image animation fails on its text line where the count belongs.
     QCOMPARE(error, name == QLatin1String("text.RIA")
-                        ? QStringLiteral("'Hello, Ruvel!' is not a valid integer value")
+                        ? path + QStringLiteral(", line 13: 'Hello, Ruvel!' is not a valid integer "
+                                                "value")
                         : QString());
 }
 
@@ -314,6 +325,83 @@ void ProjectCommandsTest::openUnreadableFile()
     const QString error = openError(fakes, OpenDialog1, target);
     QVERIFY2(error.contains(path), qPrintable(error));
     QCOMPARE(target.calls, QStringList{QStringLiteral("disableNewAndOpen")});
+}
+
+// Anything but a regular file is refused before it is opened: a FIFO would block the window
+// until some other program wrote to it, a device such as /dev/zero would never end.
+void ProjectCommandsTest::openRefusesWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("directory") << "directory";
+#ifdef Q_OS_UNIX
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("endless device") << "device";
+#endif
+}
+
+void ProjectCommandsTest::openRefusesWhatIsNoRegularFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = QDir::toNativeSeparators(dir.filePath(QStringLiteral("clip.RIA")));
+    if (kind == QLatin1String("directory"))
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("clip.RIA")));
+#ifdef Q_OS_UNIX
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == QLatin1String("device"))
+        path = QStringLiteral("/dev/zero");
+#endif
+    FakeServices fakes;
+    fakes.files.openAnswers.push_back(path);
+    FakeProjectTarget target;
+    FileDialogRequest OpenDialog1;
+    QCOMPARE(openError(fakes, OpenDialog1, target),
+             path + QStringLiteral(" is not a regular file"));
+    QCOMPARE(target.calls, QStringList{QStringLiteral("disableNewAndOpen")});
+}
+
+void ProjectCommandsTest::openRefusesOversizedFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = QDir::toNativeSeparators(dir.filePath(QStringLiteral("huge.RIA")));
+    {
+        // A sparse file: it takes no room on the disk, but reads as 64 MB and one byte.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(crlf(imageLines)) > 0);
+        QVERIFY(file.resize(kMaxProjectFileSize + 1));
+    }
+    FakeServices fakes;
+    fakes.files.openAnswers.push_back(path);
+    FakeProjectTarget target;
+    FileDialogRequest OpenDialog1;
+    QCOMPARE(openError(fakes, OpenDialog1, target),
+             QStringLiteral("The project file \"%1\" is 67108865 bytes, more than the 64 MB a "
+                            "project file can hold")
+                 .arg(path));
+    QCOMPARE(target.calls, QStringList{QStringLiteral("disableNewAndOpen")});
+}
+
+// A damaged file names itself and its line; what was read before the line stays set.
+void ProjectCommandsTest::openErrorNamesFileAndLine()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = QDir::toNativeSeparators(dir.filePath(QStringLiteral("damaged.RIA")));
+    QVERIFY(writeBytes(path, crlf(replaced(imageLines, 6, QStringLiteral("abc")))));
+    FakeServices fakes;
+    fakes.files.openAnswers.push_back(path);
+    FakeProjectTarget target;
+    FileDialogRequest OpenDialog1;
+    const QString error = openError(fakes, OpenDialog1, target);
+    QCOMPARE(error, path + QStringLiteral(", line 6: 'abc' is not a valid integer value"));
+    QCOMPARE(ui::errorBoxText(error),
+             path + QStringLiteral(", line 6: 'abc' is not a valid integer value."));
+    QCOMPARE(target.values.vSpacing, QStringLiteral("6"));
+    QVERIFY(!target.closeCurAnimEnabled);
 }
 
 // Saved through the dialog, opened into a fresh window, saved again: the same file.

@@ -1,9 +1,9 @@
 #include "common/Error.h"
-#include "tests/project/FakeProjectTarget.h"
 #include "editor/project/ProjectLineReader.h"
 #include "editor/project/ProjectReader.h"
-#include "tests/project/ProjectSamples.h"
 #include "editor/project/ProjectWriter.h"
+#include "tests/project/FakeProjectTarget.h"
+#include "tests/project/ProjectSamples.h"
 
 #include <QTest>
 
@@ -11,6 +11,10 @@ using namespace ruvel;
 using namespace ruvel::testing;
 
 namespace {
+
+// What Next shows for a frame without an image.
+const QString kNoImageMessage =
+    QStringLiteral("You must set current image file path before going to next image.");
 
 // What reading the head of imageLines does.
 const QStringList imageHeadCalls = {
@@ -81,6 +85,7 @@ private slots:
     void lineRules_data();
     void lineRules();
     void readCharTakesOneCharacter();
+    void lineNumbers();
     void readsImageAnimation();
     void readsTextAnimation();
     void placeholders_data();
@@ -145,6 +150,32 @@ void ProjectReaderTest::readCharTakesOneCharacter()
     QCOMPARE(reader.readChar(), ProjectLineReader::kEndOfFile);
 }
 
+// The line each value came from, as errors name it; past the end the count goes on.
+void ProjectReaderTest::lineNumbers()
+{
+    ProjectLineReader reader("a\r\nb\rc2\r\n\r\n\r\nx");
+    QCOMPARE(reader.line(), 0);
+    QCOMPARE(reader.readLine(), QStringLiteral("a"));
+    QCOMPARE(reader.line(), 1);
+    QCOMPARE(reader.readLine(), QStringLiteral("b"));
+    QCOMPARE(reader.line(), 2);
+    QCOMPARE(reader.readChar(), 'c');
+    QCOMPARE(reader.line(), 3);
+    QCOMPARE(reader.readLine(), QStringLiteral("2"));
+    QCOMPARE(reader.line(), 3);
+    QCOMPARE(reader.readLine(), QString());
+    QCOMPARE(reader.line(), 4);
+    // A line end read as a character ends its line.
+    QCOMPARE(reader.readChar(), '\r');
+    QCOMPARE(reader.line(), 5);
+    QCOMPARE(reader.readLine(), QStringLiteral("\nx"));
+    QCOMPARE(reader.line(), 6);
+    QCOMPARE(reader.readLine(), QString());
+    QCOMPARE(reader.line(), 7);
+    QCOMPARE(reader.readChar(), ProjectLineReader::kEndOfFile);
+    QCOMPARE(reader.line(), 8);
+}
+
 void ProjectReaderTest::readsImageAnimation()
 {
     FakeProjectTarget target;
@@ -177,7 +208,7 @@ void ProjectReaderTest::readsTextAnimation()
         QStringLiteral("AppletHeight=100"),
         QStringLiteral("HSpacing=0"),
         QStringLiteral("VSpacing=0"),
-        QStringLiteral("Alignment=-1"),
+        QStringLiteral("Alignment=0"),
         QStringLiteral("AppletBackColor=12632256"),
         QStringLiteral("Duration=Stop:30"),
         QStringLiteral("PageBackColor=12632256"),
@@ -293,49 +324,55 @@ void ProjectReaderTest::failures_data()
     const QStringList emptyHead = {"AppletWidth=", "AppletHeight=", "HSpacing=", "VSpacing="};
 
     QTest::newRow("line 6 not a number")
-        << crlf(replaced(imageLines, 6, "top")) << ria << "'top' is not a valid integer value"
-        << imageHeadCalls.mid(0, 4);
+        << crlf(replaced(imageLines, 6, "top")) << ria
+        << "line 6: 'top' is not a valid integer value" << imageHeadCalls.mid(0, 4);
     QTest::newRow("line 7 not a number")
-        << crlf(replaced(imageLines, 7, "silver")) << ria << "'silver' is not a valid integer value"
-        << imageHeadCalls.mid(0, 5);
+        << crlf(replaced(imageLines, 7, "silver")) << ria
+        << "line 7: 'silver' is not a valid integer value" << imageHeadCalls.mid(0, 5);
     QTest::newRow("line 7 empty") << crlf(replaced(imageLines, 7, "")) << ria
-                                  << "'' is not a valid integer value" << imageHeadCalls.mid(0, 5);
+                                  << "line 7: '' is not a valid integer value"
+                                  << imageHeadCalls.mid(0, 5);
     QTest::newRow("line 10 not a number")
-        << crlf(replaced(imageLines, 10, "red")) << ria << "'red' is not a valid integer value"
-        << imageHeadCalls.mid(0, 8);
+        << crlf(replaced(imageLines, 10, "red")) << ria
+        << "line 10: 'red' is not a valid integer value" << imageHeadCalls.mid(0, 8);
     QTest::newRow("line 10 out of range")
         << crlf(replaced(imageLines, 10, "4294967295")) << ria
-        << "'4294967295' is not a valid integer value" << imageHeadCalls.mid(0, 8);
-    QTest::newRow("line 13 not a number") << crlf(replaced(imageLines, 13, "three")) << ria
-                                          << "'three' is not a valid integer value" << imageGroup;
+        << "line 10: '4294967295' is not a valid integer value" << imageHeadCalls.mid(0, 8);
+    QTest::newRow("line 13 not a number")
+        << crlf(replaced(imageLines, 13, "three")) << ria
+        << "line 13: 'three' is not a valid integer value" << imageGroup;
     QTest::newRow("line 16 not a number")
-        << crlf(replaced(mixedLines, 16, "8pt")) << rta << "'8pt' is not a valid integer value"
-        << mixedCalls.mid(0, 16);
+        << crlf(replaced(mixedLines, 16, "8pt")) << rta
+        << "line 16: '8pt' is not a valid integer value" << mixedCalls.mid(0, 16);
     QTest::newRow("line 17 not a number")
-        << crlf(replaced(mixedLines, 17, "black")) << rta << "'black' is not a valid integer value"
-        << mixedCalls.mid(0, 17);
+        << crlf(replaced(mixedLines, 17, "black")) << rta
+        << "line 17: 'black' is not a valid integer value" << mixedCalls.mid(0, 17);
     QTest::newRow("short head") << crlf(imageLines.mid(0, 5)) << ria
-                                << "'' is not a valid integer value" << imageHeadCalls.mid(0, 4);
+                                << "line 6: '' is not a valid integer value"
+                                << imageHeadCalls.mid(0, 4);
     QTest::newRow("image file ends after the head")
-        << crlf(imageLines.mid(0, 12)) << ria << "'' is not a valid integer value" << imageGroup;
+        << crlf(imageLines.mid(0, 12)) << ria << "line 13: '' is not a valid integer value"
+        << imageGroup;
     QTest::newRow("text file ends after the font name")
-        << crlf(mixedLines.mid(0, 15)) << rta << "'' is not a valid integer value"
+        << crlf(mixedLines.mid(0, 15)) << rta << "line 16: '' is not a valid integer value"
         << mixedCalls.mid(0, 16);
-    // The rest of line 8 (empty here) is read as line 9, the link as line 10.
+    // The rest of line 8 (empty here) is read as line 9, the link as line 10: the error names the
+    // link's own line in the file.
     QTest::newRow("shifted duration line")
         << crlf(replaced(imageLines, 8, "x")) << ria
-        << "'http://example.com/next.html' is not a valid integer value"
+        << "line 9: 'http://example.com/next.html' is not a valid integer value"
         << (imageHeadCalls.mid(0, 6) << QStringLiteral("Url="));
-    QTest::newRow("empty file") << QByteArray() << ria << "'' is not a valid integer value"
+    QTest::newRow("empty file") << QByteArray() << ria << "line 6: '' is not a valid integer value"
                                 << emptyHead;
     QTest::newRow("char 26 in the head")
-        << crlf(replaced(imageLines, 4, "5\x1a")) << ria << "'' is not a valid integer value"
+        << crlf(replaced(imageLines, 4, "5\x1a")) << ria
+        << "line 6: '' is not a valid integer value"
         << QStringList{"AppletWidth=200", "AppletHeight=120", "HSpacing=5", "VSpacing="};
     QTest::newRow("LF-only file") << (imageLines.join(u'\n').toLocal8Bit() + '\n') << ria
-                                  << "'' is not a valid integer value" << emptyHead;
+                                  << "line 6: '' is not a valid integer value" << emptyHead;
     QTest::newRow("more than 50 frames")
         << crlf(imageLines.mid(0, 12) << QStringLiteral("51") << frameLines(51)) << ria
-        << "The project file holds 51 frames; Ruvel can hold at most 50." << imageGroup;
+        << "line 13: The project file holds 51 frames; Ruvel can hold at most 50." << imageGroup;
 }
 
 void ProjectReaderTest::failures()
@@ -366,11 +403,12 @@ void ProjectReaderTest::frameCounts_data()
     // refused second frame because it is set from the loop counter before each commit.
     QTest::newRow("fewer frames than counted") << "3" << 1 << 2 << false << "";
     QTest::newRow("fifty") << "50" << 50 << 50 << true << "";
-    QTest::newRow("fifty-one") << "51" << 51 << 0 << false
-                               << "The project file holds 51 frames; Ruvel can hold at most 50.";
+    QTest::newRow("fifty-one")
+        << "51" << 51 << 0 << false
+        << "line 13: The project file holds 51 frames; Ruvel can hold at most 50.";
     QTest::newRow("largest integer")
         << "2147483647" << 0 << 0 << false
-        << "The project file holds 2147483647 frames; Ruvel can hold at most 50.";
+        << "line 13: The project file holds 2147483647 frames; Ruvel can hold at most 50.";
 }
 
 void ProjectReaderTest::frameCounts()
@@ -485,11 +523,19 @@ void ProjectReaderTest::openedValues_data()
                               textDocument(), [](auto &) {},
                               [](DocumentValues &v) {
                                   // Silver is stored and read like a chosen colour; the unpicked
-                                  // "top" is lost.
+                                  // "top" comes back as its entry, picked.
                                   v.appletColorText = appletColorText(kSilver);
                                   v.pageColorText = pageColorText(kSilver);
-                                  v.alignment.clear();
+                                  v.alignmentIndex = 0;
                               }));
+    // A text that is no entry is saved as none, and the box comes back empty, as before.
+    row("alignment typed, no entry", both(
+                                         imageDocument(),
+                                         [](DocumentValues &v) {
+                                             v.alignment = "centre";
+                                             v.alignmentIndex = -1;
+                                         },
+                                         [](DocumentValues &v) { v.alignment.clear(); }));
     row("applet colour black", both(
                                    imageDocument(),
                                    [](DocumentValues &v) {

@@ -149,8 +149,25 @@ void ProjectWriterTest::lineForms_data()
         v.stopTime.clear();
     }) << 8 << "3";
 
-    QTest::newRow("alignment not picked") << image([](DocumentValues &v) {
+    // An entry the box shows saves as that entry, picked or not; any other text as none.
+    QTest::newRow("alignment top not picked") << image([](DocumentValues &v) {
         v.alignment = QStringLiteral("top");
+        v.alignmentIndex = -1;
+    }) << 6 << "0";
+    QTest::newRow("alignment entry typed in full") << image([](DocumentValues &v) {
+        v.alignment = QStringLiteral("texttop");
+        v.alignmentIndex = -1;
+    }) << 6 << "7";
+    QTest::newRow("alignment entry typed in upper case") << image([](DocumentValues &v) {
+        v.alignment = QStringLiteral("TOP");
+        v.alignmentIndex = -1;
+    }) << 6 << "-1";
+    QTest::newRow("alignment typed, no entry") << image([](DocumentValues &v) {
+        v.alignment = QStringLiteral("centre");
+        v.alignmentIndex = -1;
+    }) << 6 << "-1";
+    QTest::newRow("alignment empty") << image([](DocumentValues &v) {
+        v.alignment.clear();
         v.alignmentIndex = -1;
     }) << 6 << "-1";
     QTest::newRow("alignment first entry")

@@ -1,5 +1,7 @@
+#include "common/Error.h"
 #include "tests/window/tst_form1_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
@@ -98,7 +100,13 @@ private slots:
     void fontPicker();
     void textColorFollowsGroupUntilFontChosen();
     void viewPlayAndHelpGoThroughShell();
+    void viewAndPlaySayWhenNoApplicationOpensTheFile_data();
+    void viewAndPlaySayWhenNoApplicationOpensTheFile();
+    void workspaceFieldsShowCutTextAsTooltip();
+    void newAnimationPutsFocusInItsFirstField_data();
+    void newAnimationPutsFocusInItsFirstField();
     void exitEndsProgram();
+    void incompleteContext_isRefused();
     void closingHidesAndReports_data();
     void closingHidesAndReports();
     void blockingKeepsWindowUsable();
@@ -112,8 +120,8 @@ void Form1Test::newWindowTexts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("maxLength"); // 32767 is QLineEdit's "none"
-    const int none = 32767;
+    QTest::addColumn<int>("typingLimit"); // 0: typing is not limited
+    const int none = 0;
     QTest::newRow("AppletWidth") << "AppletWidth"
                                  << "150" << 3;
     QTest::newRow("AppletHeight") << "AppletHeight"
@@ -158,11 +166,22 @@ void Form1Test::newWindowTexts()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QFETCH(int, maxLength);
+    QFETCH(int, typingLimit);
     Editor editor;
-    const QLineEdit *edit = editor.edit(qPrintable(name));
+    QLineEdit *edit = editor.edit(qPrintable(name));
     QCOMPARE(edit->text(), text);
-    QCOMPARE(edit->maxLength(), maxLength);
+
+    // A text the program sets stays whole, also past QLineEdit's default of 32,767.
+    const QString longText(40000, QLatin1Char('7'));
+    edit->setText(longText);
+    QCOMPARE(edit->text(), longText);
+    // Typing stops at the limit; the field is made typeable for this, whatever its mode.
+    edit->setEnabled(true);
+    edit->setReadOnly(false);
+    edit->clear();
+    const int typed = typingLimit > 0 ? typingLimit + 2 : 40;
+    QTest::keyClicks(edit, QString(typed, QLatin1Char('1')));
+    QCOMPARE(edit->text().size(), typingLimit > 0 ? typingLimit : typed);
 }
 
 void Form1Test::newWindowState()
@@ -175,7 +194,17 @@ void Form1Test::newWindowState()
     QVERIFY(alignment->isEditable());
     QCOMPARE(alignment->currentText(), QStringLiteral("top"));
     QCOMPARE(alignment->currentIndex(), -1);
-    QCOMPARE(alignment->lineEdit()->maxLength(), 9);
+    {
+        // Typing in the alignment box stops at 9 characters; a text the program sets stays
+        // whole.
+        Editor typing;
+        auto *box = typing.get<QComboBox>("AlignmentComboBox");
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), QStringLiteral("absmiddle+"));
+        QCOMPARE(box->currentText(), QStringLiteral("absmiddle"));
+        box->setEditText(QStringLiteral("absmiddle, then more"));
+        QCOMPARE(box->currentText(), QStringLiteral("absmiddle, then more"));
+    }
     QStringList entries;
     for (int i = 0; i < alignment->count(); ++i)
         entries << alignment->itemText(i);
@@ -346,11 +375,12 @@ void Form1Test::modes()
     for (const char *name :
          {"NewImageBtn", "NewTextBtn", "OpenBtn", "NewImageMenu", "NewTextMenu", "OpenMenu"})
         QVERIFY2(editor.enabled(name) == newOpen, name);
-    for (const char *name : {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu"})
+    for (const char *name :
+         {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu", "WebMenu"})
         QVERIFY2(editor.enabled(name) == output, name);
     QCOMPARE(editor.enabled("CloseCurAnimBtn"), close);
     for (const char *name : {"ImageFile", "SoundFile", "ImageDelay", "XPos", "YPos", "OpenImageBtn",
-                             "OpenSoundBtn", "PreviousBtn", "NextBtn", "XYBtn"})
+                             "OpenSoundBtn", "PreviousBtn", "NextBtn", "XYBtn", "AddImagesMenu"})
         QVERIFY2(editor.enabled(name) == imageGroup, name);
     for (const char *name :
          {"Applet_Text", "TextSoundFile", "MultiColorComboBox", "FontStyleComboBox", "TextDelay",
@@ -375,11 +405,13 @@ void Form1Test::typingInTextDocumentTogglesOutput()
     QLineEdit *text = editor.edit("Applet_Text");
     QTest::keyClicks(text, QStringLiteral("H"));
     QCOMPARE(text->text(), QStringLiteral("H"));
-    for (const char *name : {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu"})
+    for (const char *name :
+         {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu", "WebMenu"})
         QVERIFY2(editor.enabled(name), name);
     QTest::keyClick(text, Qt::Key_Backspace);
     QVERIFY(text->text().isEmpty());
-    for (const char *name : {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu"})
+    for (const char *name :
+         {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu", "WebMenu"})
         QVERIFY2(!editor.enabled(name), name);
 
     // Switching the text group again empties the text, and the commands follow.
@@ -466,15 +498,21 @@ void Form1Test::menuItems_data()
     QTest::addColumn<QString>("menu"); // empty: the menu bar
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("menu bar") << "" << QStringList{"&File", "&Setting", "&Help"};
-    QTest::newRow("File")
-        << "File1"
-        << QStringList{"&New", "&Open  = Ctrl+O", "&Save As.. = Ctrl+S", "-", "&Preview in Browser",
-                       "-",    "E&xit = Ctrl+X"};
+    QTest::newRow("File") << "File1"
+                          << QStringList{"&New",
+                                         "&Open  = Ctrl+O",
+                                         "Add &Images... = Ctrl+Shift+I",
+                                         "&Save As.. = Ctrl+S",
+                                         "-",
+                                         "&Preview in Browser",
+                                         "-",
+                                         "E&xit = Ctrl+X"};
     QTest::newRow("New") << "New"
                          << QStringList{"&Image Animation = Ctrl+I", "&Text Animation = Ctrl+T"};
     QTest::newRow("Preview in Browser")
         << "PreviewinBrowser1"
-        << QStringList{"Netscape &Navigator = Ctrl+N", "Microsoft Internet &Explorer = Ctrl+M"};
+        << QStringList{"Netscape &Navigator = Ctrl+N", "Microsoft Internet &Explorer = Ctrl+M",
+                       "Default &Web Browser = Ctrl+B"};
     // The Setting items show the preview keys in their captions without owning them.
     QTest::newRow("Setting") << "Setting1"
                              << QStringList{"Netscape &Navigator\tCtrl+N",
@@ -569,8 +607,12 @@ void Form1Test::menuKeyWinsOverFocusedEdit()
     QTest::keyClicks(edit, QStringLiteral("a.gif"));
     edit->selectAll();
 
+    // What was typed is a change: Exit asks about it first, and No lets it end the program.
+    editor.fakes.boxes.threeWayAnswers = {ui::MessageBoxes::Answer::No};
     QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(editor.exits, 1);
+    QCOMPARE(editor.fakes.boxes.texts(ui::testing::BoxCall::YesNoCancel),
+             QStringList{QStringLiteral("Save changes to the current animation?")});
     // The edit did not cut its text.
     QCOMPARE(edit->text(), QStringLiteral("a.gif"));
 
@@ -592,10 +634,6 @@ void Form1Test::settingItemsShowLocationDialogs()
     QCOMPARE(mie.shown, 0);
     editor.action("MIESettingMenu")->trigger();
     QCOMPARE(mie.shown, 1);
-
-    Editor without; // no dialogs given: nothing happens, nothing fails
-    without.action("NNSettingMenu")->trigger();
-    QVERIFY(without.fakes.boxes.calls.isEmpty());
 }
 
 void Form1Test::settingItemShowsADialogLeftOpenModally()
@@ -663,10 +701,15 @@ void Form1Test::newCommandsPressTheirButton()
     image ? editor.form->releaseNewImage() : editor.form->releaseNewText();
     QVERIFY(!editor.form->newImageDown() && !editor.form->newTextDown());
 
-    // Without a dialog to open, the button does not stay down.
-    Editor alone;
-    run(alone);
-    QVERIFY(!alone.form->newImageDown() && !alone.form->newTextDown());
+    // A dialog that cannot be opened does not leave the button down.
+    Editor failing([](EditorContext &context) {
+        context.openDirectoryDialog = [](TForm1 &, const QString &) {
+            throw Error(QStringLiteral("No dialog"));
+        };
+    });
+    run(failing);
+    QVERIFY(!failing.form->newImageDown() && !failing.form->newTextDown());
+    QCOMPARE(failing.fakes.boxes.errors(), QStringList{QStringLiteral("No dialog.")});
 }
 
 void Form1Test::filePickers_data()
@@ -894,13 +937,85 @@ void Form1Test::viewPlayAndHelpGoThroughShell()
     editor.button("HelpBtn")->click();
     editor.action("Contents1")->trigger();
     QCOMPARE(editor.helpFiles, QStringList(2, QStringLiteral("/opt/Ruvel/Ruvel.hlp")));
+    QCOMPARE(editor.fakes.shell.calls.size(), 3);
+}
 
-    // Without a help window the shell opens the file, maximized.
-    Editor bare([](EditorContext &context) { context.showHelp = nullptr; });
-    bare.button("HelpBtn")->click();
-    QCOMPARE(bare.fakes.shell.calls.size(), 1);
-    QCOMPARE(bare.fakes.shell.calls.first().file, QStringLiteral("/opt/Ruvel/Ruvel.hlp"));
-    QCOMPARE(bare.fakes.shell.calls.first().showCommand, 3);
+void Form1Test::viewAndPlaySayWhenNoApplicationOpensTheFile_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("shellResult");
+    QTest::addColumn<bool>("told");
+    for (const char *button : {"ImageBtn", "SoundBtn", "SoundBtn2"}) {
+        QTest::addRow("%s, opened", button) << button << 42 << false;
+        QTest::addRow("%s, no application", button) << button << 31 << true;
+        // A missing file still shows nothing: the field's own exit check tells about it.
+        QTest::addRow("%s, file not found", button) << button << 2 << false;
+    }
+}
+
+void Form1Test::viewAndPlaySayWhenNoApplicationOpensTheFile()
+{
+    QFETCH(QString, button);
+    QFETCH(int, shellResult);
+    QFETCH(bool, told);
+    QTemporaryDir dir;
+    const QString image = writeFile(dir, QStringLiteral("a.gif"));
+    const QString sound = writeFile(dir, QStringLiteral("a.au"));
+    Editor editor;
+    editor.form->EnableImageGroup(true, kBlack);
+    editor.form->EnableTextGroup(true, kBlack);
+    editor.edit("ImageFile")->setText(image);
+    editor.edit("SoundFile")->setText(sound);
+    editor.edit("TextSoundFile")->setText(sound);
+    editor.fakes.shell.result = shellResult;
+    editor.button(qPrintable(button))->click();
+
+    QCOMPARE(editor.fakes.shell.calls.size(), 1);
+    const QString file = editor.fakes.shell.calls[0].file;
+    QCOMPARE(file, button == QLatin1String("ImageBtn") ? image : sound);
+    QCOMPARE(editor.fakes.boxes.messages(),
+             told ? QStringList{QStringLiteral("No application is set up to open ") + file +
+                                QStringLiteral(".")}
+                  : QStringList());
+    QVERIFY(editor.fakes.boxes.errors().isEmpty());
+}
+
+void Form1Test::workspaceFieldsShowCutTextAsTooltip()
+{
+    Editor editor;
+    for (const char *name : {"UserDirectory", "HTMLFile"}) {
+        QLineEdit *field = editor.edit(name);
+        field->setText(QStringLiteral("/w/"));
+        QVERIFY2(field->toolTip().isEmpty(), name);
+        const QString path = QStringLiteral("/home/author/Animations/") + QString(60, 'x') +
+                             QStringLiteral("/Workspace/");
+        QVERIFY(field->fontMetrics().horizontalAdvance(path) > field->width());
+        field->setText(path);
+        QCOMPARE(field->toolTip(), path);
+        field->clear();
+        QVERIFY2(field->toolTip().isEmpty(), name);
+    }
+}
+
+// After the directory dialog's OK the keyboard is in the first field of the group it enabled.
+void Form1Test::newAnimationPutsFocusInItsFirstField_data()
+{
+    QTest::addColumn<bool>("image");
+    QTest::newRow("image animation") << true;
+    QTest::newRow("text animation") << false;
+}
+
+void Form1Test::newAnimationPutsFocusInItsFirstField()
+{
+    QFETCH(bool, image);
+    Editor editor;
+    QVERIFY(editor.showActive());
+    editor.form->setEditorEnabled(false); // the dialog opens
+    if (image)
+        editor.makeImageDocument();
+    else
+        editor.makeTextDocument();
+    QTRY_COMPARE(QApplication::focusWidget(), editor.edit(image ? "ImageFile" : "Applet_Text"));
 }
 
 void Form1Test::exitEndsProgram()
@@ -911,6 +1026,32 @@ void Form1Test::exitEndsProgram()
     QCOMPARE(editor.exits, 2);
     QCOMPARE(editor.closed, 0);
     QVERIFY(editor.fakes.boxes.calls.isEmpty());
+}
+
+void Form1Test::incompleteContext_isRefused()
+{
+    Editor editor; // the program's own context, complete, makes a window
+    using Removal = std::function<void(EditorContext &)>;
+    const std::pair<QString, Removal> parts[] = {
+        {"a service", [](EditorContext &c) { c.services.pause = nullptr; }},
+        {"the record", [](EditorContext &c) { c.record = nullptr; }},
+        {"a location dialog", [](EditorContext &c) { c.mieLocationDialog = nullptr; }},
+        {"editorClosed", [](EditorContext &c) { c.editorClosed = nullptr; }},
+        {"exitProgram", [](EditorContext &c) { c.exitProgram = nullptr; }},
+        {"openDirectoryDialog", [](EditorContext &c) { c.openDirectoryDialog = nullptr; }},
+        {"showHelp", [](EditorContext &c) { c.showHelp = nullptr; }},
+        {"screenWidth", [](EditorContext &c) { c.screenWidth = nullptr; }}};
+    for (const auto &[named, remove] : parts) {
+        EditorContext context = editor.context;
+        remove(context);
+        QString refusal;
+        try {
+            TForm1 form(context);
+        } catch (const std::invalid_argument &error) {
+            refusal = QString::fromUtf8(error.what());
+        }
+        QCOMPARE(refusal, QStringLiteral("The editor window's context lacks ") + named);
+    }
 }
 
 void Form1Test::closingHidesAndReports_data()
@@ -924,8 +1065,8 @@ void Form1Test::closingHidesAndReports()
 {
     QFETCH(bool, throughButton);
     Editor editor;
+    // A new animation nothing was typed into: closing asks nothing.
     editor.makeImageDocument();
-    editor.edit("ImageFile")->setText(QStringLiteral("unsaved.gif"));
     editor.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(editor.form.get()));
     QPointer<TForm1> alive(editor.form.get());

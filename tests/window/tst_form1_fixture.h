@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/testing/FakeServices.h"
+#include "editor/window/RunEditor.h"
 #include "editor/window/TForm1.h"
 
 #include <QAbstractButton>
@@ -11,28 +12,29 @@
 #include <QTest>
 #include <memory>
 
-// One editor window over scripted services and a record of its own, with the shell hooks
-// counted. Controls are found by their objectName, as people and other windows know them.
+// One editor window over scripted services, created with the program's own context (that of
+// EditorProgram) but for the hooks that would reach past the window: closing it, Exit and Help
+// are counted instead. Controls are found by their objectName, as people and other windows
+// know them.
 struct Editor
 {
     ruvel::ui::testing::FakeServices fakes;
-    ruvel::DocumentRecord record;
-    ruvel::EditorContext context;
+    ruvel::EditorProgram program;
+    ruvel::DocumentRecord &record; // the program's one record
+    ruvel::EditorContext context;  // what the window was created with
     int closed = 0;
     int exits = 0;
     QStringList helpFiles;
-    QStringList dialogCaptions;
     std::unique_ptr<ruvel::TForm1> form;
 
-    explicit Editor(const std::function<void(ruvel::EditorContext &)> &adjust = {})
+    explicit Editor(const std::function<void(ruvel::EditorContext &)> &adjust = {},
+                    const QString &programDirectory = QStringLiteral("/opt/Ruvel/"))
+        : program(fakes.services(), {programDirectory, QString()}), record(program.record()),
+          context(program.context())
     {
-        context.services = fakes.services();
-        context.record = &record;
-        context.programDirectory = QStringLiteral("/opt/Ruvel/");
         context.editorClosed = [this] { ++closed; };
         context.exitProgram = [this] { ++exits; };
         context.showHelp = [this](const QString &file) { helpFiles << file; };
-        context.screenWidth = [] { return 1024; };
         if (adjust)
             adjust(context);
         form = std::make_unique<ruvel::TForm1>(context);
@@ -63,6 +65,7 @@ struct Editor
         form->EnableImageGroup(true, ruvel::kBlack);
         form->EnableTextGroup(false, ruvel::kGray);
         form->enableCloseCurAnim();
+        form->setEditorEnabled(true); // the directory dialog closes
     }
     void makeTextDocument() const
     {
@@ -70,6 +73,7 @@ struct Editor
         form->EnableImageGroup(false, ruvel::kGray);
         form->EnableTextGroup(true, ruvel::kBlack);
         form->enableCloseCurAnim();
+        form->setEditorEnabled(true); // the directory dialog closes
     }
 
     // Shown and active, for focus, keys and the pointer.

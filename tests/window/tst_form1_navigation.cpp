@@ -102,6 +102,8 @@ private slots:
     void sequences();
     void exitChecks_data();
     void exitChecks();
+    void fastClickRunsTheExitCheckFirst_data();
+    void fastClickRunsTheExitCheckFirst();
     void fiftyOneFramesRefused();
     void readerCommitsThroughNext();
     void readerSkipsRefusedFrameButCountsIt();
@@ -207,7 +209,8 @@ void Form1NavigationTest::sequences()
     QCOMPARE(editor.enabled("PreviousBtn"), previousBtn);
     QCOMPARE(editor.enabled("ImageBtn"), imageBtn);
     QCOMPARE(editor.enabled("SoundBtn"), soundBtn);
-    for (const char *name : {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu"})
+    for (const char *name :
+         {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu", "WebMenu"})
         QVERIFY2(editor.enabled(name) == output, name);
     QCOMPARE(editor.fakes.boxes.messages(), QStringList(refusals, kEmptyImage));
 }
@@ -278,6 +281,77 @@ void Form1NavigationTest::exitChecks()
     QCOMPARE(edit->text(), files.path(name));
 }
 
+// A click on Next or Previous right after typing: the button's press and release come in one
+// batch, before the event loop runs the check of the field the press left. The check runs
+// first anyway, and a warning stops the button.
+void Form1NavigationTest::fastClickRunsTheExitCheckFirst_data()
+{
+    QTest::addColumn<QString>("before"); // steps first, as in the step tables
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<int>("frameCount");
+    QTest::addColumn<int>("currentFrame");
+    QTest::newRow("missing image, Next") << ""
+                                         << "ImageFile"
+                                         << "gone.gif"
+                                         << "NextBtn" << true << 0 << 0;
+    QTest::newRow("missing sound, Next") << ""
+                                         << "SoundFile"
+                                         << "gone.au"
+                                         << "NextBtn" << true << 0 << 0;
+    QTest::newRow("missing image, Previous") << "image=@a.gif next"
+                                             << "ImageFile"
+                                             << "gone.gif"
+                                             << "PreviousBtn" << true << 1 << 1;
+    QTest::newRow("existing image, Next") << ""
+                                          << "ImageFile"
+                                          << "@a.gif"
+                                          << "NextBtn" << false << 1 << 1;
+    QTest::newRow("existing image, Previous") << "image=@a.gif next"
+                                              << "ImageFile"
+                                              << "@b.gif"
+                                              << "PreviousBtn" << false << 1 << 0;
+}
+
+void Form1NavigationTest::fastClickRunsTheExitCheckFirst()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    QFETCH(bool, warned);
+    QFETCH(int, frameCount);
+    QFETCH(int, currentFrame);
+    const Files files;
+    Editor editor;
+    editor.makeImageDocument();
+    QVERIFY(editor.showActive());
+    run(editor, files, before);
+    editor.edit("ImageFile")->setText(files.path(QStringLiteral("@c.gif")));
+    QLineEdit *edit = editor.edit(qPrintable(field));
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    edit->clear();
+    QTest::keyClicks(edit, files.path(typed));
+
+    QTest::mouseClick(editor.button(qPrintable(button)), Qt::LeftButton);
+    const QStringList warning = {QStringLiteral("File  \"") + files.path(typed) +
+                                 QStringLiteral("\"  does not exist.")};
+    QCOMPARE(editor.fakes.boxes.messages(), warned ? warning : QStringList());
+    QCOMPARE(editor.record.FrameCount, frameCount);
+    QCOMPARE(editor.record.CurrentFrame, currentFrame);
+    if (warned) {
+        // The frame stays on the screen, the field has the focus back.
+        QCOMPARE(edit->text(), files.path(typed));
+        QVERIFY(edit->hasFocus());
+    }
+    // The queued check finds nothing left to do: no second warning.
+    QVERIFY(settle());
+    QCOMPARE(editor.fakes.boxes.messages(), warned ? warning : QStringList());
+}
+
 void Form1NavigationTest::fiftyOneFramesRefused()
 {
     const Files files;
@@ -326,7 +400,8 @@ void Form1NavigationTest::readerCommitsThroughNext()
     QCOMPARE(editor.record.CurrentFrame, 3);
     QCOMPARE(shownFrame(editor), (QStringList{"", "", "300", "10", "10"}));
     QVERIFY(editor.enabled("PreviousBtn"));
-    for (const char *name : {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu"})
+    for (const char *name :
+         {"SaveBtn", "SaveMenu", "NNBtn", "MIEBtn", "NNMenu", "MIEMenu", "WebMenu"})
         QVERIFY2(editor.enabled(name), name);
     const std::vector<FrameTexts> committed = editor.form->documentValues().frames;
     QCOMPARE(committed.size(), std::size_t(3));

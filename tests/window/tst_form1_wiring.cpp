@@ -64,12 +64,8 @@ void Form1WiringTest::init()
 
 void Form1WiringTest::newImageAnimation_throughTheDirectoryDialog()
 {
-    Editor e([this](EditorContext &c) {
-        c.programDirectory = root_ + "program" + sep();
-        c.openDirectoryDialog = [&c](TForm1 &editor, const QString &caption) {
-            openOutputDirectoryDialog(editor, &editor, c.programDirectory, c.services, caption);
-        };
-    });
+    // The program's own New step: the dialog copies the class from the program directory.
+    Editor e({}, root_ + "program" + sep());
     QTest::mouseClick(e.button("NewImageBtn"), Qt::LeftButton);
     auto *dialog = e.form->findChild<TDialogForm1 *>();
     QVERIFY(dialog);
@@ -134,12 +130,13 @@ void Form1WiringTest::imageAnimation_savedAndOpenedInAFreshWindow()
     QVERIFY(!second.enabled("OpenBtn"));
     QVERIFY(second.enabled("CloseCurAnimBtn"));
 
-    // Saved again from the opened window, the file comes out the same, but for the alignment:
-    // the initial "top" was shown, never picked, so it went out as -1 and came back empty.
+    // Saved again from the opened window, the file comes out the same. The initial "top" was
+    // shown, never picked; it went out as its entry and came back picked.
     second.fakes.files.saveAnswers.push_back(project + "2");
     QTest::mouseClick(second.button("SaveBtn"), Qt::LeftButton);
     QCOMPARE(readFile(project + "2.RIA"), saved);
-    QCOMPARE(second.get<QComboBox>("AlignmentComboBox")->currentText(), QString());
+    QCOMPARE(second.get<QComboBox>("AlignmentComboBox")->currentText(), QStringLiteral("top"));
+    QCOMPARE(second.get<QComboBox>("AlignmentComboBox")->currentIndex(), 0);
 }
 
 void Form1WiringTest::textAnimation_savedAndOpenedInAFreshWindow()
@@ -186,7 +183,7 @@ void Form1WiringTest::preview_buildsThePageAndStartsTheBrowser()
     const QString browser = root_ + "My Browser" + sep() + "viewer";
     writeFile(program + "browser.txt", (browser + "\r\n").toLocal8Bit());
     writeFile(program + "ruvel-player.js", "player bytes");
-    Editor e([&](EditorContext &c) { c.programDirectory = program; });
+    Editor e({}, program);
     e.makeImageDocument();
     const QString ws = root_ + "ws" + sep();
     e.edit("UserDirectory")->setText(ws);

@@ -1,18 +1,37 @@
+// The editor's start-up and the life of its editor windows, from the program's own context
+// (EditorProgram) with real editor windows over scripted services.
 #include "common/Error.h"
 #include "common/ui/testing/FakeServices.h"
+#include "editor/project/ProjectWriter.h"
+#include "editor/window/RunEditor.h"
+#include "editor/window/TForm1.h"
 #include "editor/window/TForm3.h"
 #include "editor/window/TMainForm.h"
+#include "tests/project/ProjectSamples.h"
 #include "tests/support/Controls.h"
+#include "tests/support/TestFiles.h"
+#include "tests/window/tst_form1_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 using namespace ruvel;
 
 namespace {
+
+QLabel *label(const QWidget &window, const char *name)
+{
+    auto *found = window.findChild<QLabel *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("%s has no label %s", qPrintable(window.objectName()), name);
+    return found;
+}
 
 // What the user sees at the moment a pause starts.
 struct Moment
@@ -32,7 +51,7 @@ public:
     {
         moments.append({milliseconds, repaint ? repaint->objectName() : QString(),
                         form ? form->windowTitle() : QString(),
-                        form && form->Label1->isVisibleTo(form),
+                        form && label(*form, "Label1")->isVisibleTo(form),
                         form ? form->editors().size() : 0});
         if (during)
             during();
@@ -64,32 +83,24 @@ public:
 // stands in for the one asked for.
 void assertWholeLabelShown(const TMainForm &form)
 {
-    const QFontMetrics metrics(form.Label1->font());
-    QVERIFY(metrics.horizontalAdvance(form.Label1->text()) <= form.Label1->width());
-    QVERIFY(form.rect().contains(form.Label1->geometry()));
+    const QLabel *shown = label(form, "Label1");
+    const QFontMetrics metrics(shown->font());
+    QVERIFY(metrics.horizontalAdvance(shown->text()) <= shown->width());
+    QVERIFY(form.rect().contains(shown->geometry()));
 }
 
+// The program's own parts over the fakes, with the recording pause.
 class Fixture
 {
 public:
-    explicit Fixture(TForm3 *splash = nullptr)
+    explicit Fixture(TForm3 *splash = nullptr, const QString &projectFile = QString())
     {
         services = fakes.services();
         services.pause = &pause;
-        form = std::make_unique<TMainForm>([this] { return makeEditor(); }, services, splash);
-        pause.form = form.get();
-    }
-
-    QWidget *makeEditor()
-    {
-        if (failNext) {
-            failNext = false;
-            throw Error(QStringLiteral("Cannot create the editor"));
-        }
-        auto *editor = new QWidget;
-        editor->setObjectName(QStringLiteral("editor %1").arg(++created));
-        editor->resize(200, 100);
-        return editor;
+        program = std::make_unique<EditorProgram>(
+            services, EditorOptions{QStringLiteral("/opt/Ruvel/"), projectFile}, splash);
+        form = &program->loadingWindow();
+        pause.form = form;
     }
 
     // The state after the first editor window was created.
@@ -102,10 +113,34 @@ public:
     ui::testing::FakeServices fakes;
     ui::Services services;
     MomentPause pause;
-    std::unique_ptr<TMainForm> form;
-    int created = 0;
-    bool failNext = false;
+    std::unique_ptr<EditorProgram> program;
+    TMainForm *form = nullptr;
 };
+
+QString fieldText(QWidget *editor, const char *name)
+{
+    auto *field = editor->findChild<QLineEdit *>(QString::fromLatin1(name));
+    if (!field)
+        qFatal("the editor has no field %s", name);
+    return field->text();
+}
+
+void setField(QWidget *editor, const char *name, const QString &text)
+{
+    editor->findChild<QLineEdit *>(QString::fromLatin1(name))->setText(text);
+}
+
+// Runs the event loop until `step`, queued in it, ends the program; a program that does not
+// end fails the test instead of hanging it.
+int runUntilEnded(QObject *context, const std::function<void()> &step)
+{
+    QTimer::singleShot(0, context, step);
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    rescue.start(5000);
+    return QCoreApplication::exec();
+}
 
 } // namespace
 
@@ -118,13 +153,20 @@ private slots:
     void startUp_splashThenLoadingWindowThenEditor();
     void firstActivation_createsEditorOnce();
     void minimizedEditor_comesBackMaximized();
-    void activation_createsAnotherEditor_data();
-    void activation_createsAnotherEditor();
+    void activation_raisesOpenEditor_data();
+    void activation_raisesOpenEditor();
+    void activation_afterEditorClosed_createsAnother_data();
+    void activation_afterEditorClosed_createsAnother();
     void editorClosed_updatesLabelAndCreatesFreshEditor();
     void editorClosed_activationReportedAsWell_createsOneEditor();
     void lateActivationReports_createNothing();
     void editorCreationFailure_isShownAndTriedAgain();
     void closingLoadingWindow_endsProgram();
+    void exitInEditor_endsProgram();
+    void projectFile_opensInFirstEditorAsOpenWould_data();
+    void projectFile_opensInFirstEditorAsOpenWould();
+    void projectFile_thatCannotBeOpened_leavesFreshEditor_data();
+    void projectFile_thatCannotBeOpened_leavesFreshEditor();
 };
 
 void StartupTest::startUp_splashThenLoadingWindowThenEditor_data()
@@ -143,13 +185,11 @@ void StartupTest::startUp_splashThenLoadingWindowThenEditor()
     QCOMPARE(splash->size(), QSize(187, 126));
     QCOMPARE(splash->windowTitle(), QStringLiteral("  "));
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
-    const QLabel *name = control<QLabel>(splash, "Label1");
-    const QLabel *version = control<QLabel>(splash, "Label2");
-    QCOMPARE(name->text(), QStringLiteral("Ruvel"));
-    QVERIFY(name->font().bold());
-    QCOMPARE(version->text(), QStringLiteral("Version: 2.15"));
-    QCOMPARE(version->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(version->font().pointSize(), 8);
+    QCOMPARE(label(*splash, "Label1")->text(), QStringLiteral("Ruvel"));
+    QVERIFY(label(*splash, "Label1")->font().bold());
+    QCOMPARE(label(*splash, "Label2")->text(), QStringLiteral("Version: 2.15"));
+    QCOMPARE(label(*splash, "Label2")->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(label(*splash, "Label2")->font().pointSize(), 8);
 
     Fixture fixture(splash);
     TMainForm &form = *fixture.form;
@@ -162,13 +202,13 @@ void StartupTest::startUp_splashThenLoadingWindowThenEditor()
     QVERIFY(form.editors().isEmpty());
 
     QCOMPARE(form.windowTitle(), QStringLiteral("Ruvel -  Wait!"));
-    QCOMPARE(form.Label1->text(), QStringLiteral("Loading  Enviornment"));
-    QCOMPARE(form.Label1->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(form.Label1->font().pointSize(), 18);
-    QCOMPARE(form.Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(label(form, "Label1")->text(), QStringLiteral("Loading  Enviornment"));
+    QCOMPARE(label(form, "Label1")->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(label(form, "Label1")->font().pointSize(), 18);
+    QCOMPARE(label(form, "Label1")->palette().color(QPalette::WindowText), QColor(Qt::white));
     QCOMPARE(form.palette().color(QPalette::Window), QColor(0, 128, 128));
-    QCOMPARE(form.Label1->pos(), QPoint(32, 16));
-    QVERIFY(form.Label1->width() >= 233 && form.Label1->height() >= 29);
+    QCOMPARE(label(form, "Label1")->pos(), QPoint(32, 16));
+    QVERIFY(label(form, "Label1")->width() >= 233 && label(form, "Label1")->height() >= 29);
     QVERIFY(form.size().expandedTo(QSize(319, 68)) == form.size());
     assertWholeLabelShown(form);
     QVERIFY(!(form.windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -244,25 +284,56 @@ void StartupTest::minimizedEditor_comesBackMaximized()
     QCOMPARE(form.windowTitle(), QStringLiteral("Ruvel Ready!"));
 }
 
-void StartupTest::activation_createsAnotherEditor_data()
+void StartupTest::activation_raisesOpenEditor_data()
 {
-    QTest::addColumn<int>("state"); // what happened to the first editor
-    QTest::newRow("open") << 0;
-    QTest::newRow("maximized") << 1;
-    QTest::newRow("closed, so hidden") << 2;
+    QTest::addColumn<bool>("maximized"); // the state of the open editor
+    QTest::newRow("open") << false;
+    QTest::newRow("maximized") << true;
 }
 
-void StartupTest::activation_createsAnotherEditor()
+void StartupTest::activation_raisesOpenEditor()
 {
-    QFETCH(int, state);
+    QFETCH(bool, maximized);
+    Fixture fixture;
+    TMainForm &form = *fixture.form;
+    fixture.startEditing();
+    QWidget *editor = form.currentEditor();
+    if (maximized)
+        editor->showMaximized();
+    // The minimized loading window's task-bar entry is clicked.
+    form.showNormal();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    form.FormActivate();
+    QVERIFY(fixture.pause.moments.isEmpty());
+    QCOMPARE(form.editors().size(), 1);
+    QCOMPARE(form.currentEditor(), editor);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->isMaximized(), maximized);
+    QTRY_COMPARE(QApplication::activeWindow(), editor);
+    QVERIFY(form.isMinimized());
+    QCOMPARE(form.windowTitle(), QStringLiteral("Ruvel Ready!"));
+}
+
+void StartupTest::activation_afterEditorClosed_createsAnother_data()
+{
+    QTest::addColumn<bool>("minimizedFirst"); // closed from the task bar while minimized
+    QTest::newRow("closed") << false;
+    QTest::newRow("closed while minimized") << true;
+}
+
+void StartupTest::activation_afterEditorClosed_createsAnother()
+{
+    QFETCH(bool, minimizedFirst);
     Fixture fixture;
     TMainForm &form = *fixture.form;
     fixture.startEditing();
     QWidget *first = form.currentEditor();
-    if (state == 1)
-        first->showMaximized();
-    if (state == 2)
-        first->hide();
+    if (minimizedFirst)
+        first->showMinimized();
+    // Closing only hides the editor window.
+    first->hide();
     form.showNormal();
 
     form.FormActivate();
@@ -273,7 +344,7 @@ void StartupTest::activation_createsAnotherEditor()
     QWidget *second = form.currentEditor();
     QVERIFY(second != first);
     QVERIFY(second->isVisible());
-    QCOMPARE(first->isVisible(), state != 2);
+    QVERIFY(!first->isVisible());
     QVERIFY(form.isMinimized());
     QCOMPARE(form.windowTitle(), QStringLiteral("Ruvel Ready!"));
 }
@@ -284,14 +355,14 @@ void StartupTest::editorClosed_updatesLabelAndCreatesFreshEditor()
     TMainForm &form = *fixture.form;
     fixture.startEditing();
     QWidget *first = form.currentEditor();
+    setField(first, "AppletWidth", QStringLiteral("321"));
 
-    // The editor's close step, then the editor hides itself.
-    form.editorClosed();
-    first->hide();
-    QCOMPARE(form.Label1->text(), QStringLiteral("Updating Enviornment"));
-    QCOMPARE(form.Label1->font().family(), QStringLiteral("Ms Sans Serif"));
-    QCOMPARE(form.Label1->font().pointSize(), 18);
-    QCOMPARE(form.Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
+    // The editor's close box: its close step tells the loading window, then it hides.
+    QVERIFY(first->close());
+    QCOMPARE(label(form, "Label1")->text(), QStringLiteral("Updating Enviornment"));
+    QCOMPARE(label(form, "Label1")->font().family(), QStringLiteral("Ms Sans Serif"));
+    QCOMPARE(label(form, "Label1")->font().pointSize(), 18);
+    QCOMPARE(label(form, "Label1")->palette().color(QPalette::WindowText), QColor(Qt::white));
     QVERIFY(!form.isMinimized());
     QVERIFY(form.isVisible());
     QVERIFY(form.activationPending());
@@ -305,10 +376,11 @@ void StartupTest::editorClosed_updatesLabelAndCreatesFreshEditor()
     QVERIFY(second != first);
     QVERIFY(second->isVisible());
     QVERIFY(!first->isVisible());
+    QCOMPARE(fieldText(second, "AppletWidth"), QStringLiteral("150")); // all defaults
     QVERIFY(form.isMinimized());
     QCOMPARE(form.windowTitle(), QStringLiteral("Ruvel Ready!"));
     // Nothing sets the label back.
-    QCOMPARE(form.Label1->text(), QStringLiteral("Updating Enviornment"));
+    QCOMPARE(label(form, "Label1")->text(), QStringLiteral("Updating Enviornment"));
     assertWholeLabelShown(form);
 }
 
@@ -317,8 +389,7 @@ void StartupTest::editorClosed_activationReportedAsWell_createsOneEditor()
     Fixture fixture;
     TMainForm &form = *fixture.form;
     fixture.startEditing();
-    form.editorClosed();
-    form.currentEditor()->hide();
+    QVERIFY(form.currentEditor()->close());
     // The window system reports the activation before the program's own step runs.
     form.FormActivate();
     QCOMPARE(form.editors().size(), 2);
@@ -347,7 +418,13 @@ void StartupTest::editorCreationFailure_isShownAndTriedAgain()
 {
     Fixture fixture;
     TMainForm &form = *fixture.form;
-    fixture.failNext = true;
+    // The editor window fails while it is created, the first time only.
+    bool failNext = true;
+    fixture.program->context().screenWidth = [&failNext] {
+        if (std::exchange(failNext, false))
+            throw Error(QStringLiteral("Cannot create the editor"));
+        return 1024;
+    };
     form.FormActivate();
     QCOMPARE(fixture.fakes.boxes.errors(), QStringList{"Cannot create the editor."});
     QVERIFY(!form.FirstActivationDone);
@@ -363,14 +440,95 @@ void StartupTest::closingLoadingWindow_endsProgram()
     Fixture fixture;
     TMainForm &form = *fixture.form;
     fixture.startEditing();
-    QTimer::singleShot(0, &form, [&] { form.close(); });
-    // A program that does not end fails the test instead of hanging it.
-    QTimer rescue;
-    rescue.setSingleShot(true);
-    connect(&rescue, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
-    rescue.start(5000);
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(runUntilEnded(&form, [&] { form.close(); }), 0);
     QVERIFY(!fixture.fakes.boxes.calls.size());
+}
+
+void StartupTest::exitInEditor_endsProgram()
+{
+    Fixture fixture;
+    TMainForm &form = *fixture.form;
+    fixture.startEditing();
+    QWidget *editor = form.currentEditor();
+    auto *exit = editor->findChild<QAbstractButton *>(QStringLiteral("ExitBtn"));
+    QVERIFY(exit);
+    QCOMPARE(runUntilEnded(editor, [exit] { exit->click(); }), 0);
+    QVERIFY(!fixture.fakes.boxes.calls.size());
+}
+
+void StartupTest::projectFile_opensInFirstEditorAsOpenWould_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("image");
+    QTest::newRow("image animation") << "clip.RIA" << true;
+    QTest::newRow("lower-case extension") << "clip.ria" << true;
+    QTest::newRow("text animation, mixed case") << "words.Rta" << false;
+}
+
+void StartupTest::projectFile_opensInFirstEditorAsOpenWould()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, image);
+    QTemporaryDir dir;
+    const DocumentValues document = image ? testing::imageDocument() : testing::textDocument();
+    const QString file = dir.filePath(name);
+    writeProjectFile(file, document);
+    // The same file chosen in Open, under the name the dialog's filter shows.
+    const QString chosen = dir.filePath(image ? "chosen.RIA" : "chosen.RTA");
+    writeProjectFile(chosen, document);
+    Editor viaOpen;
+    viaOpen.fakes.files.openAnswers.push_back(chosen);
+    viaOpen.button("OpenBtn")->click();
+    QVERIFY(viaOpen.fakes.boxes.calls.isEmpty());
+
+    Fixture fixture(nullptr, file);
+    fixture.form->show();
+    QTRY_COMPARE(fixture.form->editors().size(), 1);
+    auto *editor = qobject_cast<TForm1 *>(fixture.form->currentEditor());
+    QVERIFY(editor);
+    QTRY_VERIFY(!editor->findChild<QAbstractButton *>(QStringLiteral("OpenBtn"))->isEnabled());
+    QVERIFY2(fixture.fakes.boxes.calls.isEmpty(),
+             qPrintable(fixture.fakes.boxes.errors().join(QLatin1Char('|'))));
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->documentValues().kind, document.kind);
+    QCOMPARE(projectBytes(editor->documentValues()), projectBytes(viaOpen.form->documentValues()));
+    QCOMPARE(fixture.program->record().FrameCount, viaOpen.record.FrameCount);
+    QCOMPARE(fixture.form->windowTitle(), QStringLiteral("Ruvel Ready!"));
+}
+
+void StartupTest::projectFile_thatCannotBeOpened_leavesFreshEditor_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: no such file
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not a number where one belongs")
+        << testing::crlf(testing::replaced(testing::imageLines, 6, QStringLiteral("abc")));
+}
+
+void StartupTest::projectFile_thatCannotBeOpened_leavesFreshEditor()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("clip.RIA"));
+    if (!bytes.isEmpty())
+        writeFile(file, bytes);
+    Editor viaOpen;
+    viaOpen.fakes.files.openAnswers.push_back(file);
+    viaOpen.button("OpenBtn")->click();
+    QCOMPARE(viaOpen.fakes.boxes.errors().size(), 1);
+
+    Fixture fixture(nullptr, file);
+    fixture.form->show();
+    QTRY_COMPARE(fixture.fakes.boxes.errors(), viaOpen.fakes.boxes.errors());
+    // The damaged window goes; the loading window gives a fresh, usable one in its place.
+    QTRY_COMPARE(fixture.form->editors().size(), 2);
+    QWidget *editor = fixture.form->currentEditor();
+    QTRY_VERIFY(editor->isVisible());
+    QVERIFY(!fixture.form->editors().first()->isVisible());
+    for (const char *command : {"NewImageBtn", "NewTextBtn", "OpenBtn"})
+        QVERIFY2(editor->findChild<QAbstractButton *>(QString::fromLatin1(command))->isEnabled(),
+                 command);
+    QCOMPARE(fieldText(editor, "AppletWidth"), QStringLiteral("150"));
+    QCOMPARE(fixture.fakes.boxes.calls.size(), 1); // one box, nothing asked about the fresh one
 }
 
 QTEST_MAIN(StartupTest)

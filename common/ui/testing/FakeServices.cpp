@@ -33,6 +33,19 @@ bool FakeMessageBoxes::confirm(QWidget *, const QString &text)
     return record(BoxCall::Confirm, text);
 }
 
+MessageBoxes::Answer FakeMessageBoxes::yesNoCancel(QWidget *, const QString &text)
+{
+    // Answered from its own queue; the Yes/No answers stay for the boxes they were meant for.
+    calls.append({BoxCall::YesNoCancel, text});
+    if (onShow)
+        onShow(calls.back());
+    if (threeWayAnswers.empty())
+        return Answer::Yes;
+    const Answer answer = threeWayAnswers.front();
+    threeWayAnswers.pop_front();
+    return answer;
+}
+
 void FakeMessageBoxes::customMessage(QWidget *, const QString &text)
 {
     record(BoxCall::CustomMessage, text);
@@ -74,6 +87,16 @@ std::optional<QString> FakeFileDialogs::open(QWidget *, const FileDialogRequest 
 {
     openRequests.append(request);
     return take(openAnswers);
+}
+
+QStringList FakeFileDialogs::openFiles(QWidget *, const FileDialogRequest &request)
+{
+    openFilesRequests.append(request);
+    if (openFilesAnswers.empty())
+        return {};
+    QStringList answer = openFilesAnswers.front();
+    openFilesAnswers.pop_front();
+    return answer;
 }
 
 std::optional<QString> FakeFileDialogs::save(QWidget *, const FileDialogRequest &request)

@@ -13,7 +13,15 @@ namespace ruvel::ui::testing {
 
 struct BoxCall
 {
-    enum Kind { Error, Message, Confirm, CustomMessage, CustomYesNo, CustomOkCancel } kind;
+    enum Kind {
+        Error,
+        Message,
+        Confirm,
+        CustomMessage,
+        CustomYesNo,
+        CustomOkCancel,
+        YesNoCancel
+    } kind;
     QString text;
 };
 
@@ -23,12 +31,14 @@ public:
     void error(QWidget *parent, const QString &message) override;
     void message(QWidget *parent, const QString &text) override;
     bool confirm(QWidget *parent, const QString &text) override;
+    Answer yesNoCancel(QWidget *parent, const QString &text) override;
     void customMessage(QWidget *parent, const QString &text) override;
     bool customYesNo(QWidget *parent, const QString &text) override;
     bool customOkCancel(QWidget *parent, const QString &text) override;
 
     QList<BoxCall> calls;
     std::deque<bool> answers;
+    std::deque<Answer> threeWayAnswers; // for yesNoCancel; empty means Yes
     // Runs inside every box, as a modal box would run while it is shown.
     std::function<void(const BoxCall &)> onShow;
 
@@ -44,11 +54,14 @@ class FakeFileDialogs : public FileDialogs
 {
 public:
     std::optional<QString> open(QWidget *parent, const FileDialogRequest &request) override;
+    QStringList openFiles(QWidget *parent, const FileDialogRequest &request) override;
     std::optional<QString> save(QWidget *parent, const FileDialogRequest &request) override;
 
     QList<FileDialogRequest> openRequests;
+    QList<FileDialogRequest> openFilesRequests;
     QList<FileDialogRequest> saveRequests;
     std::deque<std::optional<QString>> openAnswers;
+    std::deque<QStringList> openFilesAnswers; // empty means cancelled
     std::deque<std::optional<QString>> saveAnswers;
 };
 
