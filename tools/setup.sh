@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   default-jdk fonts-dejavu-core
   xvfb xauth
-  chromium
+  chromium firefox-esr
   desktop-file-utils appstream lintian shared-mime-info dpkg-dev file
 )
 
