@@ -316,6 +316,17 @@ public final class RuvelViewer extends Panel implements AppletStub, AppletContex
             throw new IOException("Cannot capture the screen: " + e.getMessage(), e);
         }
         robot.waitForIdle();
+        // On a busy machine the window may still be taking its size: wait until the page area
+        // has kept one size across a short pause, so the capture shows the final layout.
+        Dimension[] seen = new Dimension[1];
+        for (int tries = 0; tries < 50; ++tries) {
+            EventQueue.invokeAndWait(() -> seen[0] = view.getViewportSize());
+            Dimension before = seen[0];
+            Thread.sleep(50);
+            EventQueue.invokeAndWait(() -> seen[0] = view.getViewportSize());
+            if (before.equals(seen[0]) && before.width > 0 && before.height > 0)
+                break;
+        }
         Rectangle[] area = new Rectangle[1];
         EventQueue.invokeAndWait(() -> {
             if (wholePage) {
