@@ -1,9 +1,13 @@
 #include "common/Error.h"
+#include "common/ui/FontColorDialog.h"
 #include "common/ui/Pictures.h"
 #include "common/ui/Services.h"
 #include "common/ui/WindowPlacement.h"
 #include "common/ui/testing/FakeServices.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -22,6 +26,7 @@ private slots:
     void guard_passesQuietHandlers();
     void guarded_runsMethodInsideGuard();
     void qtFilter();
+    void fontColorDialog_givesBackWhatItWasGiven();
     void centreOnScreen_data();
     void centreOnScreen();
     void pictures_data();
@@ -173,6 +178,28 @@ void UiTest::pictures()
                 shown = image.pixelColor(x, y) == colour;
         QVERIFY2(shown, qPrintable(QStringLiteral("%1 px").arg(size)));
     }
+}
+
+void UiTest::fontColorDialog_givesBackWhatItWasGiven()
+{
+    QFont font(QStringLiteral("DejaVu Serif"), 14);
+    font.setBold(true);
+    ui::FontColorDialog dialog(nullptr, ui::FontChoice{font, QColor(0xFF0000)});
+    const ui::FontChoice choice = dialog.choice();
+    QCOMPARE(choice.font.pointSize(), 14);
+    QVERIFY(choice.font.bold());
+    QVERIFY(!choice.font.italic());
+    QCOMPARE(choice.color, QColor(0xFF0000));
+
+    // The controls the form names drive the choice and its sample.
+    dialog.findChild<QCheckBox *>(QStringLiteral("italic"))->setChecked(true);
+    auto *color = dialog.findChild<QComboBox *>(QStringLiteral("color"));
+    color->setCurrentIndex(color->findText(QStringLiteral("Blue")));
+    QVERIFY(dialog.choice().font.italic());
+    QCOMPARE(dialog.choice().color, QColor(0x0000FF));
+    const auto *sample = dialog.findChild<QLabel *>(QStringLiteral("sample"));
+    QVERIFY(sample->font().italic());
+    QCOMPARE(sample->palette().color(QPalette::WindowText), QColor(0x0000FF));
 }
 
 QTEST_MAIN(UiTest)
