@@ -33,6 +33,11 @@ fi
 # npm ci runs again only when the lock file changed since the last install.
 if [ -f applets/web/package-lock.json ] &&
    ! cmp -s applets/web/package-lock.json applets/web/node_modules/.ruvel-installed-lock; then
+  # Node trusts the system's certificate store too, as apt and git do, so a network whose
+  # certificate authority the administrator installed there works for npm as well.
+  if [ -z "${NODE_EXTRA_CA_CERTS:-}" ] && [ -f /etc/ssl/certs/ca-certificates.crt ]; then
+    export NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt
+  fi
   (cd applets/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null &&
      cp package-lock.json node_modules/.ruvel-installed-lock)
 fi
