@@ -56,7 +56,7 @@ public class RImageAnim extends Applet implements Runnable, MouseListener
     private volatile int current = -1;
     private Image buffer;
 
-    // ---- Parameters -------------------------------------------------------------------------
+    // Parameters
 
     /**
      * An integer parameter; blanks around the digits are allowed. A missing, malformed or
@@ -204,7 +204,7 @@ public class RImageAnim extends Applet implements Runnable, MouseListener
         }
     }
 
-    // ---- Schedule ---------------------------------------------------------------------------
+    // Schedule
 
     static long cycleLength(int[] delays)
     {
@@ -267,7 +267,7 @@ public class RImageAnim extends Applet implements Runnable, MouseListener
         return stop >= 0 ? Math.min(end, stop) : end;
     }
 
-    // ---- Applet -----------------------------------------------------------------------------
+    // Applet
 
     @Override public void init()
     {
@@ -416,7 +416,7 @@ public class RImageAnim extends Applet implements Runnable, MouseListener
             g.drawImage(images[frame], xs[frame], ys[frame], this);
     }
 
-    // ---- Link -------------------------------------------------------------------------------
+    // Link
 
     @Override public void mouseClicked(MouseEvent e)
     {

@@ -87,7 +87,7 @@ public class RTextAnim extends Applet implements Runnable, MouseListener
     private volatile long step;
     private Image buffer;
 
-    // ---- Parameters -------------------------------------------------------------------------
+    // Parameters
 
     /**
      * An integer parameter; blanks around the digits are allowed. A missing, malformed or
@@ -286,7 +286,7 @@ public class RTextAnim extends Applet implements Runnable, MouseListener
         return result.toArray(new String[0]);
     }
 
-    // ---- Colour models ----------------------------------------------------------------------
+    // Colour models
 
     /**
      * The colour of character index (of count) at a step, as Java RGB. This is the one place
@@ -339,7 +339,7 @@ public class RTextAnim extends Applet implements Runnable, MouseListener
         return (red << 16) | (green << 8) | blue;
     }
 
-    // ---- Layout and motion ------------------------------------------------------------------
+    // Layout and motion
 
     /** Steps the text needs to cover a distance (at least 1). */
     static int stepsFor(int distance) { return distance <= 0 ? 1 : (distance + STEP - 1) / STEP; }
@@ -443,7 +443,7 @@ public class RTextAnim extends Applet implements Runnable, MouseListener
         return false;
     }
 
-    // ---- Applet -----------------------------------------------------------------------------
+    // Applet
 
     @Override public void init()
     {
@@ -577,7 +577,7 @@ public class RTextAnim extends Applet implements Runnable, MouseListener
         }
     }
 
-    // ---- Link -------------------------------------------------------------------------------
+    // Link
 
     @Override public void mouseClicked(MouseEvent e)
     {

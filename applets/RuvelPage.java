@@ -208,7 +208,7 @@ final class RuvelPage
         return null;
     }
 
-    // ---- Layout as a browser does it ----------------------------------------------------------
+    // Layout as a browser does it
     //
     // Our pages hold the applet alone in the body, without a document type, so browsers lay them
     // out in quirks mode: the line holding only the applet is exactly as high as the applet with
@@ -232,7 +232,7 @@ final class RuvelPage
 
     int pageHeight() { return height + 2 * (BODY_MARGIN + vspace); }
 
-    // ---- Links as a browser sends them ---------------------------------------------------------
+    // Links as a browser sends them
 
     private static final Pattern SCHEME = Pattern.compile("^([A-Za-z][A-Za-z0-9+.-]*):");
     private static final Pattern ESCAPE = Pattern.compile("%[0-9A-Fa-f]{2}");

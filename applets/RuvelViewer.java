@@ -353,7 +353,7 @@ public final class RuvelViewer extends Panel implements AppletStub, AppletContex
         frame.dispose();
     }
 
-    // ---- AppletStub -------------------------------------------------------------------------
+    // AppletStub
 
     @Override public boolean isActive() { return active; }
 
@@ -376,7 +376,7 @@ public final class RuvelViewer extends Panel implements AppletStub, AppletContex
         });
     }
 
-    // ---- AppletContext ----------------------------------------------------------------------
+    // AppletContext
 
     @Override public AudioClip getAudioClip(URL url) { return Applet.newAudioClip(url); }
 
@@ -457,7 +457,7 @@ public final class RuvelViewer extends Panel implements AppletStub, AppletContex
         }
     }
 
-    // ---- Window -----------------------------------------------------------------------------
+    // Window
 
     @Override public void windowClosing(WindowEvent e)
     {

@@ -87,7 +87,7 @@ public class RuvelEndToEndTest
         Check.finish("RuvelEndToEndTest " + args[1]);
     }
 
-    // ---- Set-up ------------------------------------------------------------------------------
+    // Set-up
 
     /** The viewer's installation: its launcher, its classes and the two applets it runs. */
     static Path copyViewer(Path target) throws IOException
@@ -234,7 +234,7 @@ public class RuvelEndToEndTest
             Check.rgb(p[2], pixel(image, p[0], p[1]), "pixel (" + p[0] + ", " + p[1] + ")");
     }
 
-    // ---- Image applet ------------------------------------------------------------------------
+    // Image applet
 
     static void firstFrame() throws Exception
     {
@@ -285,7 +285,7 @@ public class RuvelEndToEndTest
                      });
     }
 
-    // ---- Text applet -------------------------------------------------------------------------
+    // Text applet
 
     /** The text box height of the font the pages below ask for, as the applet measures it. */
     static int textHeight()
@@ -405,7 +405,7 @@ public class RuvelEndToEndTest
         checkText(shot, 60, 0, new int[] {RED, RED}, 0x000000);
     }
 
-    // ---- The page around the applet -----------------------------------------------------------
+    // The page around the applet
 
     static void pageAroundApplet() throws Exception
     {
@@ -484,7 +484,7 @@ public class RuvelEndToEndTest
                      });
     }
 
-    // ---- Only Ruvel's own applets run ----------------------------------------------------------
+    // Only Ruvel's own applets run
 
     /**
      * Compiles one class from its source into a folder, for Java 8 like the applets, and checks

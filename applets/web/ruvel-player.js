@@ -16,7 +16,7 @@
 (function (root) {
     'use strict';
 
-    // ---- Parameters ------------------------------------------------------------------------
+    // Parameters
 
     const CONTINUOUS = 0, TIMES = 1, SECONDS = 2;
     const MARQUEE = 0, BOUNCE_HORIZONTAL = 1, BOUNCE_VERTICAL = 2, BOUNCE_BOTH = 3;
@@ -128,7 +128,7 @@
         return web || relative ? target : null;
     }
 
-    // ---- Image animation -------------------------------------------------------------------
+    // Image animation
 
     function readFrameCount(params) {
         const total = readInt(params, 'TotalImages', -1, 0, MAX_FRAMES);
@@ -216,7 +216,7 @@
         };
     }
 
-    // ---- Text animation --------------------------------------------------------------------
+    // Text animation
 
     const segmenter = typeof Intl !== 'undefined' && Intl.Segmenter ?
         new Intl.Segmenter(undefined, {granularity: 'grapheme'}) : null;
@@ -418,7 +418,7 @@
     if (typeof document === 'undefined' || typeof window === 'undefined')
         return;
 
-    // ---- In the page -----------------------------------------------------------------------
+    // In the page
 
     const api = root.RuvelPlayer || {};
     if (api.running)
@@ -733,7 +733,7 @@
                 root.location.assign(this.link);
         }
 
-        // ---- Time ----
+        // Time
 
         elapsed() {
             if (this.paused || !this.started)
@@ -806,7 +806,7 @@
             }
         }
 
-        // ---- Image animation ----
+        // Image animation
 
         async run() {
             if (this.kind === 'text')
@@ -861,7 +861,7 @@
                 context.drawImage(image, this.animation.frames[frame].x, this.animation.frames[frame].y);
         }
 
-        // ---- Sound ----
+        // Sound
 
         async makeSound(url) {
             if (url === null || !config.sound)
@@ -903,7 +903,7 @@
                 this.playSound(this.music, false);
         }
 
-        // ---- Text animation ----
+        // Text animation
 
         async runText() {
             this.clear();

@@ -51,7 +51,7 @@ public final class MakeDemoMedia {
         }
     }
 
-    // ---- Images -------------------------------------------------------------------------
+    // Images
 
     static final Color SKY_TOP = new Color(0x5B, 0x9B, 0xE6);
     static final Color SKY_LOW = new Color(0xD8, 0xEC, 0xFF);
@@ -213,7 +213,7 @@ public final class MakeDemoMedia {
         return Math.max(0, Math.min(steps, l));
     }
 
-    // ---- Sounds -------------------------------------------------------------------------
+    // Sounds
 
     // One short sound per frame of the bouncing ball, each of its own kind and none longer
     // than its frame shows in the demonstration page: a thud as the ball lands, rising tones

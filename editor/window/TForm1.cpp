@@ -5,6 +5,7 @@
 #include "common/ui/MenuKeyPriority.h"
 #include "common/ui/StatusBarHints.h"
 #include "common/ui/TypingLimit.h"
+#include "common/ui/WindowPlacement.h"
 #include "editor/project/ProjectCommands.h"
 #include "editor/project/ProjectWriter.h"
 #include "editor/window/ButtonPictures.h"
@@ -315,11 +316,10 @@ void TForm1::FormCreate()
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(sizeHint());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    ui::centreOnScreen(this);
 }
 
-// --- Group operations --------------------------------------------------------------------------
+// Group operations
 
 void TForm1::DisableFileCommands()
 {
@@ -373,7 +373,7 @@ void TForm1::EnableOutputCommands(bool enabled)
     ui->SaveMenu->setEnabled(enabled);
 }
 
-// --- Hints and exit checks --------------------------------------------------------------------
+// Hints and exit checks
 
 void TForm1::ShowHint(const QString &hint)
 {
@@ -433,7 +433,7 @@ bool TForm1::acceptsDroppedFiles(const QEvent *event) const
            !droppedFiles(drop->mimeData()).isEmpty();
 }
 
-// --- Commands ----------------------------------------------------------------------------------
+// Commands
 
 void TForm1::pressNewButton(bool image, const QString &caption)
 {
@@ -688,7 +688,7 @@ void TForm1::focusFirstField()
         ui->Applet_Text->setFocus(Qt::OtherFocusReason);
 }
 
-// --- Pickers -----------------------------------------------------------------------------------
+// Pickers
 
 std::optional<QString> TForm1::pickFile(const QString &title, const QString &filter)
 {
@@ -814,7 +814,7 @@ void TForm1::Applet_TextChange()
     EnableOutputCommands(!ui->Applet_Text->text().isEmpty());
 }
 
-// --- Frame navigation --------------------------------------------------------------------------
+// Frame navigation
 
 FrameTexts TForm1::frameOnScreen() const
 {
@@ -927,7 +927,7 @@ void TForm1::CheckBackImageFileExist()
     exitCheck(ui->PageBackImage, navigation::kMissingBackImageEnding);
 }
 
-// --- Document values ---------------------------------------------------------------------------
+// Document values
 
 bool TForm1::enabledInWindow(const QWidget *widget) const
 {
@@ -990,7 +990,7 @@ DocumentValues TForm1::documentValues() const
     return values;
 }
 
-// --- EditorHost --------------------------------------------------------------------------------
+// EditorHost
 
 QString TForm1::userDirectory() const
 {
@@ -1041,7 +1041,7 @@ void TForm1::enableCloseCurAnim()
     ui->CloseCurAnimBtn->setEnabled(true);
 }
 
-// --- ProjectTarget -----------------------------------------------------------------------------
+// ProjectTarget
 
 void TForm1::disableNewAndOpen()
 {

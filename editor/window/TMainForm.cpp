@@ -1,5 +1,6 @@
 #include "editor/window/TMainForm.h"
 
+#include "common/ui/WindowPlacement.h"
 #include "editor/window/TForm1.h"
 #include "editor/window/TForm3.h"
 #include "ui_TMainForm.h"
@@ -91,8 +92,7 @@ TMainForm::TMainForm(EditorFactory createEditor, ui::Services services, TForm3 *
     ui->Label1->setPalette(white);
     fitLabel(ui->Label1);
 
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    ui::centreOnScreen(this);
 
     FormCreate(splash);
 }
