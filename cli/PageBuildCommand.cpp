@@ -10,8 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
-#include <new>
-#include <stdexcept>
+#include <optional>
 
 namespace ruvel::cli {
 
@@ -142,28 +141,22 @@ int runPageBuild(const QStringList &arguments, const QString &dataDirectory, QTe
 
     int code = kAllBuilt;
     for (const QString &file : parsed.request->files) {
-        QString failure;
+        std::optional<QString> failure;
         try {
             for (const QString &page : buildProject(file, *parsed.request, dataDirectory))
                 out << page << '\n';
-        } catch (const Error &error) {
-            failure = error.message();
-        } catch (const std::bad_alloc &) {
-            failure = QString::fromLatin1(kOutOfMemoryMessage);
-        } catch (const std::length_error &) {
-            failure = QString::fromLatin1(kOutOfMemoryMessage);
         } catch (...) {
-            failure = QString::fromLatin1(kUnexpectedErrorMessage);
+            failure = failureMessage(std::current_exception());
         }
         out.flush();
-        if (!failure.isNull()) {
+        if (failure) {
             // A message that names the project file already says which one failed.
             const bool named =
-                failure.contains(file) || failure.contains(QDir::toNativeSeparators(file));
+                failure->contains(file) || failure->contains(QDir::toNativeSeparators(file));
             err << kProgram << ": ";
             if (!named)
                 err << file << ": ";
-            err << errorBoxText(failure) << '\n';
+            err << errorBoxText(*failure) << '\n';
             err.flush();
             code = kSomeFailed;
         }

@@ -1,6 +1,8 @@
 #include "common/Error.h"
 
 #include <limits>
+#include <new>
+#include <stdexcept>
 
 namespace ruvel {
 
@@ -9,6 +11,23 @@ QString errorBoxText(const QString &message)
     if (!message.isEmpty() && message.back().unicode() > '.')
         return message + QLatin1Char('.');
     return message;
+}
+
+QString failureMessage(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Error &error) {
+        return error.message();
+    } catch (const std::bad_alloc &) {
+        return QString::fromLatin1(kOutOfMemoryMessage);
+    } catch (const std::length_error &) {
+        return QString::fromLatin1(kOutOfMemoryMessage);
+    } catch (const std::exception &error) {
+        return QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        return QString::fromLatin1(kUnexpectedErrorMessage);
+    }
 }
 
 QString conversionErrorMessage(const QString &text)

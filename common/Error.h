@@ -28,6 +28,11 @@ QString errorBoxText(const QString &message);
 inline constexpr char kOutOfMemoryMessage[] = "There is not enough memory to complete this action";
 inline constexpr char kUnexpectedErrorMessage[] = "An unexpected error stopped this action";
 
+// The message a user is shown for a caught exception: an Error's own message, the memory
+// message for std::bad_alloc and std::length_error (their what() is only the exception's name),
+// another std::exception's what(), and the unexpected-error message for anything else.
+QString failureMessage(const std::exception_ptr &failure);
+
 // Text-to-integer conversion as the editor does it everywhere a number is read: optional
 // leading blanks, an optional sign, decimal digits, a 32-bit range. Anything else throws the
 // conversion error naming the offending text.

@@ -5,9 +5,6 @@
 #include <QApplication>
 #include <QStringList>
 
-#include <new>
-#include <stdexcept>
-
 namespace ruvel::ui {
 
 namespace {
@@ -76,17 +73,8 @@ void guard(MessageBoxes &boxes, QWidget *parent, const std::function<void()> &ha
     try {
         try {
             handler();
-        } catch (const Error &error) {
-            boxes.error(parent, error.message());
-        } catch (const std::bad_alloc &) {
-            // what() is only the exception's name, which tells a user nothing.
-            boxes.error(parent, QString::fromLatin1(kOutOfMemoryMessage));
-        } catch (const std::length_error &) {
-            boxes.error(parent, QString::fromLatin1(kOutOfMemoryMessage));
-        } catch (const std::exception &error) {
-            boxes.error(parent, QString::fromLocal8Bit(error.what()));
         } catch (...) {
-            boxes.error(parent, QString::fromLatin1(kUnexpectedErrorMessage));
+            boxes.error(parent, failureMessage(std::current_exception()));
         }
     } catch (...) {
         // Showing the box itself failed; the handler still must not throw into the event loop.

@@ -558,7 +558,7 @@ void TForm1::MIEBtnClick()
 void TForm1::WebMenuClick()
 {
     previewInDefaultBrowser(documentValues(), record_->StagedImageCount, context_.programDirectory,
-                            context_.services, this,
+                            context_.services,
                             [this](const QString &text) { ui->HTMLFile->setText(text); });
 }
 

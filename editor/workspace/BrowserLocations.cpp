@@ -19,9 +19,7 @@ QString browserFilePath(const QString &dataDirectory)
     const QFileInfo file(beside);
     if ((file.isFile() && file.isWritable()) || QFileInfo(dataDirectory).isWritable())
         return beside;
-    const QString settings = platform::settingsDirectory();
-    QDir().mkpath(settings);
-    return settings + QStringLiteral("browser.txt");
+    return platform::settingsDirectory() + QStringLiteral("browser.txt");
 }
 
 BrowserLocations::BrowserLocations(const QString &dataDirectory)
@@ -71,6 +69,8 @@ void BrowserLocations::write(const QStringList &lines) const
                                        "location must be a single line")
                             .arg(QString(text).replace(u'\r', u' ').replace(u'\n', u' ')));
     }
+    // The user's configuration folder may not exist before the first location is set.
+    QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile file(path_);
     // A browser.txt an administrator prepared in a folder the user cannot write to is still
     // rewritten, in place, when the file itself is writable.

@@ -53,10 +53,8 @@ void previewInBrowser(Browser browser, const DocumentValues &values, qint32 &sta
 
 void previewInDefaultBrowser(const DocumentValues &values, qint32 &stagedImageCount,
                              const QString &programDirectory, const ui::Services &services,
-                             QWidget *parent,
                              const std::function<void(const QString &)> &setHtmlFile)
 {
-    Q_UNUSED(parent);
     buildPages(values, stagedImageCount, programDirectory, setHtmlFile);
     const QString page = webPagePath(values);
     if (services.shell->open(page, QString(), QString(), kShowMaximized) <= 32)

@@ -33,7 +33,6 @@ void previewInBrowser(Browser browser, const DocumentValues &values, qint32 &sta
 // A failing build throws, as does a desktop that has no application for the page.
 void previewInDefaultBrowser(const DocumentValues &values, qint32 &stagedImageCount,
                              const QString &programDirectory, const ui::Services &services,
-                             QWidget *parent,
                              const std::function<void(const QString &)> &setHtmlFile);
 
 } // namespace ruvel

@@ -39,17 +39,6 @@ DocumentValues documentIn(AnimationKind kind, const QString &dir)
     return values;
 }
 
-// Restores the process's current directory, which Save changes.
-class CurrentDirectory
-{
-public:
-    CurrentDirectory() : saved_(QDir::currentPath()) {}
-    ~CurrentDirectory() { QDir::setCurrent(saved_); }
-
-private:
-    QString saved_;
-};
-
 QString openError(FakeServices &fakes, FileDialogRequest &dialog, FakeProjectTarget &target)
 {
     try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTest>
@@ -27,3 +28,14 @@ inline QByteArray readFile(const QString &path)
         return "<missing>";
     return file.readAll();
 }
+
+// Restores the process's current directory, which Save changes.
+class CurrentDirectory
+{
+public:
+    CurrentDirectory() : saved_(QDir::currentPath()) {}
+    ~CurrentDirectory() { QDir::setCurrent(saved_); }
+
+private:
+    QString saved_;
+};

@@ -32,17 +32,6 @@ QString sep()
     return QString(platform::separator());
 }
 
-// Restores the process's current directory, which Save changes.
-class CurrentDirectory
-{
-public:
-    CurrentDirectory() : saved_(QDir::currentPath()) {}
-    ~CurrentDirectory() { QDir::setCurrent(saved_); }
-
-private:
-    QString saved_;
-};
-
 // The ways a document can be left.
 enum class Way { ExitButton, ExitMenu, CtrlX, CloseButton, CloseBox };
 

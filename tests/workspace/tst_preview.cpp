@@ -187,7 +187,7 @@ void PreviewTest::defaultBrowser_opensWebPageWithoutLocation()
     World w; // no browser.txt at all
     qint32 staged = -1;
     ui::guard(w.fakes.boxes, nullptr, [&] {
-        previewInDefaultBrowser(w.values(kind), staged, w.program, w.fakes.services(), nullptr,
+        previewInDefaultBrowser(w.values(kind), staged, w.program, w.fakes.services(),
                                 [&](const QString &text) { w.htmlFileTexts << text; });
     });
 
@@ -232,9 +232,8 @@ void PreviewTest::defaultBrowser_failures()
     else
         v.frames[1].image = missing;
     qint32 staged = -1;
-    ui::guard(w.fakes.boxes, nullptr, [&] {
-        previewInDefaultBrowser(v, staged, w.program, w.fakes.services(), nullptr, {});
-    });
+    ui::guard(w.fakes.boxes, nullptr,
+              [&] { previewInDefaultBrowser(v, staged, w.program, w.fakes.services(), {}); });
     QCOMPARE(w.fakes.boxes.errors(), QStringList{message.replace(u"%1"_s, w.workspace)
                                                      .replace(u"%2"_s, w.program)
                                                      .replace(u"%3"_s, missing)});
